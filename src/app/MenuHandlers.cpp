@@ -55,6 +55,7 @@ void TForm1::ConnectMenus() {
     Menu->ImTR->Click = [this] { ImTRClick(); };
     Menu->ImageAdvL1->Click = [this] { ImageAdvL1Click(); };
     Menu->ImageAdvR1->Click = [this] { ImageAdvR1Click(); };
+    Menu->ImageAdvL2->Click = [this] { ImageAdvL2Click(); };
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -67,6 +68,7 @@ void TForm1::ConnectMenus() {
     PopupMenu1->addSeparator();
     Help = PopupMenu1->addAction(QString());
     About = PopupMenu1->addAction(QString());
+    MLinks = PopupMenu1->addAction(QString());
     connect(GenCount, &QAction::triggered, this, &TForm1::GenCountClick);
     connect(ChangeName, &QAction::triggered, this, &TForm1::ChangeNameClick);
     connect(MSpeed, &QAction::triggered, this, &TForm1::MSpeedClick);
@@ -75,6 +77,7 @@ void TForm1::ConnectMenus() {
     connect(MChat, &QAction::triggered, this, &TForm1::MChatClick);
     connect(Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
+    connect(MLinks, &QAction::triggered, this, &TForm1::MLinksClick);
     // The radio and the chat are enabled once they can be used; neither is part of
     // this program yet.
     MRadio->setEnabled(false);
@@ -128,6 +131,7 @@ void TForm1::RetranslateMainWindow() {
     MOptions->setText(WordText(Word::MainOptions, language));
     Help->setText(WordText(Word::MenuHelp, language));
     About->setText(WordText(Word::MenuAbout, language));
+    MLinks->setText(WordText(Word::MenuLinks, language));
     MRadio->setText(WordText(Word::MiscRadio, language));
     MChat->setText(WordText(Word::ChatMenu, language));
 }
@@ -253,17 +257,43 @@ void TForm1::ImageAdvL1Click() {
     if (!MenuShown() || context_.Blocking.Active()) return;
     PlayEffect("WOpenFo");
     OtherGamesWindow window(context_.Options, this);
+    ApplyCursorsTo(window);
     ShowSideWindow(window);
 }
+
+void TForm1::ImageAdvL2Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OtherEditionWindow window(context_.Options, this);
+    ApplyCursorsTo(window);
+    ShowSideWindow(window);
+}
+
+namespace {
+
+SupportFacts FactsOf(const ProgramContext& context) {
+    SupportFacts facts;
+    facts.ProgramFolder = context.Files.Program;
+    facts.SettingsFile = context.Files.SettingsFile;
+    facts.HelpPage = FindHelpPage(QCoreApplication::applicationDirPath().toStdString());
+    return facts;
+}
+
+} // namespace
 
 void TForm1::ImageAdvR1Click() {
     if (!MenuShown() || context_.Blocking.Active()) return;
     PlayEffect("WOpenFo");
-    SupportFacts facts;
-    facts.ProgramFolder = context_.Files.Program;
-    facts.SettingsFile = context_.Files.SettingsFile;
-    facts.HelpPage = FindHelpPage(QCoreApplication::applicationDirPath().toStdString());
-    SupportWindow window(context_.Options, facts, this);
+    SupportWindow window(context_.Options, FactsOf(context_), this);
+    ApplyCursorsTo(window);
+    ShowSideWindow(window);
+}
+
+void TForm1::MLinksClick() {
+    if (context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    LinksWindow window(context_.Options, FactsOf(context_), this);
+    ApplyCursorsTo(window);
     ShowSideWindow(window);
 }
 

@@ -10,6 +10,7 @@
 #include "table/FlightLayer.h"
 #include "table/HintBalloon.h"
 #include "table/PictureElement.h"
+#include "table/ProgramCursors.h"
 #include "table/QorCardsButton.h"
 
 #include <QAction>
@@ -76,6 +77,8 @@ public:
     TableView& View() { return *view_; }
     CardFlight& Flights() { return flight_; }
     HintBalloons& Balloons() { return balloons_; }
+    // The plain hints of the program's windows.
+    PlainHints& Hints() { return hints_; }
     FlightLayer& Layer() { return *layer_; }
     // The recording of hands as GIF animations.
     GameRecorder& Recorder() { return *recorder_; }
@@ -161,6 +164,7 @@ public:
     QAction* MOptions = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* MLinks = nullptr;
     QAction* MRadio = nullptr;
     QAction* MChat = nullptr;
     OptionsHost& Host();
@@ -192,16 +196,28 @@ public:
     void ImTRClick();
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
+    void ImageAdvL2Click(); // the other edition
+    void MLinksClick();
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
     void RetranslateMainWindow();
     // The new-buttons look on every owner-drawn button of the window.
     void ApplyButtonLook();
-    // The arrow and hand cursors of the cursor setting on the window and its controls.
+    // The cursors of the cursor setting on the window and its controls.
     void ApplyCursors();
-    const QCursor& ArrowPointer() const { return arrowCursor_; }
-    const QCursor& HandPointer() const { return handCursor_; }
+    // The same on another window of the program: the arrow on its area, the hand on
+    // its buttons and links, the edit cursor on its text fields.
+    void ApplyCursorsTo(QWidget& window);
+    ProgramCursors& Cursors() { return cursors_; }
+    const QCursor& ArrowPointer() const { return cursors_.Cursor(CursorRole::Arrow); }
+    const QCursor& HandPointer() const { return cursors_.Cursor(CursorRole::Hand); }
+
+    // The waiting banner while a new game is prepared: "Please, wait..." on its bar in
+    // the middle of the window (the table centre's picture serves as the banner).
+    void ShowWaitingBanner();
+    void HideWaitingBanner();
+    bool WaitingBannerShown() const { return bannerShown_; }
 
     // Opens a document or address (the help page); replaceable for tests.
     std::function<void(const QUrl& address)> OpenUrl;
@@ -240,12 +256,14 @@ private:
     FlightLayer* layer_ = nullptr;
     CardFlight flight_;
     HintBalloons balloons_;
+    PlainHints hints_;
     std::unique_ptr<AppOptionsHost> host_;
     std::unique_ptr<GameRecorder> recorder_;
     bool startUpPending_ = true;
     Qt::CursorShape bottomCursor_ = Qt::ArrowCursor;
-    QCursor arrowCursor_;
-    QCursor handCursor_;
+    ProgramCursors cursors_;
+    bool bannerShown_ = false;
+    bool bannerHidAnimation_ = false;
     bool closeConfirmed_ = false;
 };
 
