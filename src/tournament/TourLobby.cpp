@@ -78,7 +78,7 @@ TakeSeatResult TourLobby::TakeSeat(int table, int seat) {
     }
     if (WriteSeat(table, seat, SeatAction::Take, player_) != SeatWriteResult::Done) return TakeSeatResult::Refused;
     seat_ = {table, seat};
-    if (link_ != nullptr) link_->Open(server_.Host, static_cast<int>(server_.PortOf(table)), seat);
+    if (link_ != nullptr) link_->Open(server_.Host, static_cast<int>(server_.PortOf(table)), seat, table);
     return TakeSeatResult::Seated;
 }
 

@@ -17,7 +17,7 @@ namespace vesrin {
 class TourLinkPort {
 public:
     virtual ~TourLinkPort() = default;
-    virtual void Open(const std::string& host, int port, int tourSeat) = 0;
+    virtual void Open(const std::string& host, int port, int tourSeat, int table) = 0;
     virtual void Send(std::string_view payload) = 0;
     virtual void Close() = 0;
 };

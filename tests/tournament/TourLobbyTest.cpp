@@ -16,8 +16,9 @@ namespace {
 // tests, the registry of the real service is.
 struct RecordedLink : TourLinkPort {
     std::vector<std::string> Calls;
-    void Open(const std::string& host, int port, int tourSeat) override {
-        Calls.push_back("open " + host + ":" + std::to_string(port) + " seat " + std::to_string(tourSeat));
+    void Open(const std::string& host, int port, int tourSeat, int table) override {
+        Calls.push_back("open " + host + ":" + std::to_string(port) + " seat " + std::to_string(tourSeat) + " table " +
+                        std::to_string(table));
     }
     void Send(std::string_view payload) override { Calls.push_back("send " + std::string(payload)); }
     void Close() override { Calls.push_back("close"); }
@@ -100,7 +101,7 @@ TEST_F(TourLobbyTest, SeatsFillInOrderAndTheTakerConnectsToHisTable) {
     auto me = Lobby("Me", "1.2.3.4", &link);
     ASSERT_EQ(me->TakeSeat(3, 1), TakeSeatResult::Seated);
     EXPECT_EQ(me->Seat(), (LobbySeat{3, 1}));
-    ASSERT_EQ(link.Calls, std::vector<std::string>{"open 127.0.0.1:26003 seat 1"});
+    ASSERT_EQ(link.Calls, std::vector<std::string>{"open 127.0.0.1:26003 seat 1 table 3"});
     const ClientValues mine = SeatInRegistry(3, 1);
     EXPECT_EQ(mine.Nick, "Me");
     EXPECT_EQ(mine.City, "Lyon");
@@ -151,7 +152,7 @@ TEST_F(TourLobbyTest, LeavingSeatOneClearsTheSeatsAfterIt) {
         EXPECT_EQ(seat.Sex, 'X');
     }
     EXPECT_FALSE(me->Seat().Held());
-    EXPECT_EQ(link.Calls, (std::vector<std::string>{"open 127.0.0.1:26002 seat 1", "send disA", "close"}));
+    EXPECT_EQ(link.Calls, (std::vector<std::string>{"open 127.0.0.1:26002 seat 1 table 2", "send disA", "close"}));
 
     // Bob's lobby sees that seat 1 of his table is free: he holds no seat any more.
     bob->Refresh();
