@@ -86,7 +86,8 @@ TEST_F(TourLobbyTest, OpeningReadsTheStandingTheTablesAndTheServer) {
     EXPECT_TRUE(me->ServerUsable());
     EXPECT_EQ(WelcomeShown(me->Info().Welcome), "Welcome to the Vesrin tournament!");
     EXPECT_EQ(me->Server().Host, "127.0.0.1");
-    EXPECT_EQ(me->Server().BasePort, 26000);
+    EXPECT_EQ(me->Server().BasePort, me->Tables()[0].Port - 1);
+    EXPECT_EQ(me->Server().PortOf(3), me->Server().BasePort + 3);
     for (int t = 1; t <= 10; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(Button(*me, t, 1).Look, SeatLook::TakeSeat);
@@ -101,7 +102,8 @@ TEST_F(TourLobbyTest, SeatsFillInOrderAndTheTakerConnectsToHisTable) {
     auto me = Lobby("Me", "1.2.3.4", &link);
     ASSERT_EQ(me->TakeSeat(3, 1), TakeSeatResult::Seated);
     EXPECT_EQ(me->Seat(), (LobbySeat{3, 1}));
-    ASSERT_EQ(link.Calls, std::vector<std::string>{"open 127.0.0.1:26003 seat 1 table 3"});
+    ASSERT_EQ(link.Calls, std::vector<std::string>{"open 127.0.0.1:" + std::to_string(me->Server().PortOf(3)) +
+                                                   " seat 1 table 3"});
     const ClientValues mine = SeatInRegistry(3, 1);
     EXPECT_EQ(mine.Nick, "Me");
     EXPECT_EQ(mine.City, "Lyon");
@@ -152,7 +154,9 @@ TEST_F(TourLobbyTest, LeavingSeatOneClearsTheSeatsAfterIt) {
         EXPECT_EQ(seat.Sex, 'X');
     }
     EXPECT_FALSE(me->Seat().Held());
-    EXPECT_EQ(link.Calls, (std::vector<std::string>{"open 127.0.0.1:26002 seat 1 table 2", "send disA", "close"}));
+    EXPECT_EQ(link.Calls, (std::vector<std::string>{"open 127.0.0.1:" + std::to_string(me->Server().PortOf(2)) +
+                                                        " seat 1 table 2",
+                                                    "send disA", "close"}));
 
     // Bob's lobby sees that seat 1 of his table is free: he holds no seat any more.
     bob->Refresh();
