@@ -3,6 +3,7 @@
 #include "app/BlockingSteps.h"
 #include "app/ProgramFiles.h"
 #include "app/SoundPlayer.h"
+#include "app/TournamentResult.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
 #include "settings/Settings.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vesrin {
 
@@ -56,6 +58,10 @@ struct ProgramContext {
     HistoryViewerMemory History;
     // The code the program ends with (a refused start ends it with 1).
     int ExitCode = 0;
+
+    // --- the tournament ---
+    // The standing's figures of the tournament game being closed, for the records.
+    std::optional<TournamentGameResult> TournamentResult;
 };
 
 } // namespace vesrin

@@ -6,6 +6,7 @@
 #include "app/MainMenu.h"
 #include "app/StartPicture.h"
 #include "app/StartTrace.h"
+#include "app/TourTable.h"
 #include "table/Attention.h"
 #include "table/WordText.h"
 
@@ -105,6 +106,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     view_ = std::make_unique<TableView>(*this, context_);
     flow_ = std::make_unique<GameFlow>(context_.State, *view_, players_);
     link_ = std::make_unique<TableLink>(*flow_);
+    tour_ = std::make_unique<TourTable>(*this, context_, *flow_);
     MakeChatLine();
     InstallLinkHooks();
     ApplyCursors();
@@ -112,8 +114,9 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // The link goes before the engine it feeds.
+    // The links go before the engine they feed.
     link_.reset();
+    tour_.reset();
     // The child widgets refer to members of this window (the menu closes the balloon
     // list when it is hidden), and QWidget would only take them down after those
     // members are gone: they go first, while everything they use is still there.
@@ -271,6 +274,7 @@ void TForm1::ClearTable() {
         ImageSay[seat]->hide();
     }
     for (PictureElement* element : {ImageKoloda, ImageStol, ImageKon, ImageMemo}) element->hide();
+    if (tour_) tour_->HideClocks();
     HideChatLine();
     balloons_.CloseAll();
     update();
@@ -466,10 +470,24 @@ void TForm1::LeaveToMenu() {
 
 void TForm1::CloseGame() {
     GameState& s = context_.State;
+    const bool tournament = s.TourMode;
+    if (tournament) {
+        context_.TournamentResult = tour_->GameResult();
+        tour_->LeaveGame();
+    }
     link_->Close();
     if (context_.Hooks.GameFinished) context_.Hooks.GameFinished(s);
     if (s.AccountState == 3) s.AccountState = 2;
+    context_.TournamentResult.reset();
+    s.TourMode = false;
     LeaveToMenu();
+    // The player confirmed the end of a tournament game: back to the lobby.
+    if (tournament) tour_->ReopenLobby();
+}
+
+void TForm1::OpenTournament(const QorUser& account, const ServiceAddresses& addresses) {
+    if (!MenuShown()) return;
+    tour_->OpenLobby(account, addresses);
 }
 
 void TForm1::SaveRunningRecording() {
@@ -489,6 +507,7 @@ void TForm1::QuitClick() {
     if (!s.TourMode && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(s);
     if (s.AccountState == 3) s.AccountState = 2;
     link_->Close();
+    if (s.TourMode) tour_->LeaveGame();
     s.TourMode = false;
     LeaveToMenu();
 }

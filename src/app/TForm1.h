@@ -5,6 +5,8 @@
 #include "engine/GameFlow.h"
 #include "net/ConnectChecks.h"
 #include "net/TableLink.h"
+#include "online/AccountRecords.h"
+#include "online/ServiceAddresses.h"
 #include "players/DecisionListPlayers.h"
 #include "settings/OptionsHost.h"
 #include "table/FlightLayer.h"
@@ -31,6 +33,7 @@ namespace vesrin {
 
 class AppOptionsHost;
 class GameRecorder;
+class TourTable;
 class PasswordNetworkHook;
 class MainMenu;
 
@@ -74,6 +77,8 @@ public:
     ProgramContext& Context() { return context_; }
     GameFlow& Flow() { return *flow_; }
     TableLink& Link() { return *link_; }
+    // The online tournament: lobby, table-server link and move clocks.
+    TourTable& Tour() { return *tour_; }
     TableView& View() { return *view_; }
     CardFlight& Flights() { return flight_; }
     HintBalloons& Balloons() { return balloons_; }
@@ -115,6 +120,8 @@ public:
     bool FormCloseQuery();
     // "Exit to menu" after the game: the records take the result and the menu returns.
     void CloseGame();
+    // The tournament picture of the menu, signed in: the lobby opens.
+    void OpenTournament(const QorUser& account, const ServiceAddresses& addresses);
 
     // --- the network table (NetTable.cpp) ---
     // Shows the chat line, its button and the chat picture; the first hand of a game
@@ -251,6 +258,7 @@ private:
     std::unique_ptr<TableView> view_;
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<TableLink> link_;
+    std::unique_ptr<TourTable> tour_;
     TableChatLines chat_;
     HiddenHandKeys hiddenKeys_;
     FlightLayer* layer_ = nullptr;
