@@ -5,6 +5,7 @@
 #include "app/SoundPlayer.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "online/OnlineSession.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -56,6 +57,9 @@ struct ProgramContext {
     HistoryViewerMemory History;
     // The code the program ends with (a refused start ends it with 1).
     int ExitCode = 0;
+
+    // --- online ---
+    OnlineSession Online;
 };
 
 } // namespace vesrin

@@ -413,11 +413,18 @@ void TForm1::LeaveToMenu() {
     s.HelpContext = 1;
 }
 
+// An account game that ends or is abandoned leaves the account signed in.
+void TForm1::LeaveAccountGame() {
+    if (context_.Online.Account.State == AccountState::PlayingForAccount)
+        context_.Online.Account.State = AccountState::SignedIn;
+    if (context_.State.AccountState == 3) context_.State.AccountState = 2;
+}
+
 void TForm1::CloseGame() {
     GameState& s = context_.State;
     link_->Close();
     if (context_.Hooks.GameFinished) context_.Hooks.GameFinished(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     LeaveToMenu();
 }
 
@@ -436,7 +443,7 @@ void TForm1::QuitClick() {
     SaveRunningRecording();
     GameState& s = context_.State;
     if (!s.TourMode && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     link_->Close();
     s.TourMode = false;
     LeaveToMenu();

@@ -192,6 +192,8 @@ public:
     void ImTRClick();
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
+    void ImAcClick();       // the account window
+    void ImageAdvR3Click(); // the world statistics
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
@@ -222,6 +224,7 @@ private:
 
     PictureElement* MakeElement(const QString& name);
     void LeaveToMenu();
+    void LeaveAccountGame();
     // A running recording is saved when the game is left or the window closes.
     void SaveRunningRecording();
     void PlayEffect(std::string_view name);
