@@ -35,7 +35,7 @@ std::optional<InfoValues> AccountClub::ReadInfo(std::string_view nick) {
 bool AccountClub::SaveInfo(const OnlineAccount& account, const InfoValues& info) {
     if (account.State == AccountState::SignedOut) return false;
     InfoValues clean;
-    for (std::size_t i = 0; i < info.size(); ++i) clean[i] = CleanInfoText(info[i]);
+    for (std::size_t i = 0; i < info.size(); ++i) clean[i] = BodyValue(CleanInfoText(info[i]));
     const ServiceReply reply = Call(InfoSave(account.User.Nick, account.User.Pw, clean));
     return reply.Connected && HasMarker(reply.Body, kMarkerOk);
 }

@@ -163,8 +163,11 @@ void TFAcc1::SetPageTexts() {
     for (int c = 0; c < 5; ++c) TopTable->setHorizontalHeaderItem(c, new QTableWidgetItem(WordText(o, columns[c])));
     TopTable->setGeometry(8, 8, kPageWidth - 16, 290);
     TopTable->setFont(DecorFont(13));
-    const int widths[5] = {50, 140, 160, 130, 90};
-    for (int c = 0; c < 5; ++c) TopTable->setColumnWidth(c, widths[c]);
+    // Ten rows and five columns fit without scrolling; the rating takes what is left.
+    TopTable->verticalHeader()->setDefaultSectionSize(25);
+    TopTable->horizontalHeader()->setStretchLastSection(true);
+    const int widths[4] = {50, 140, 150, 120};
+    for (int c = 0; c < 4; ++c) TopTable->setColumnWidth(c, widths[c]);
     ButtonRefreshTop->setText(WordText(o, Word::AccRefresh));
     StyleButton(*ButtonRefreshTop, 30);
     ButtonRefreshTop->setGeometry(8, 306, 200, 30);

@@ -177,7 +177,8 @@ void TFAcc1::ContinentChanged() {
 
 void TFAcc1::PasswordHiddenChanged() {
     EditPassword->setEchoMode(HidePassword->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
-    EditPassword->setStyleSheet(QString());
+    // The hidden password shows "#" for each character.
+    EditPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));
 }
 
 // Every change of the four texts grades all four and redraws their lamps; the buttons

@@ -50,6 +50,19 @@ long long PointsForAccountPlace(long long place) {
     return place >= 2 && place <= 10 ? 10 : 0;
 }
 
+std::string BodyValue(std::string_view text) {
+    std::string value;
+    for (const char c : text) {
+        if (c == '%')
+            value += "%25";
+        else if (c == '+')
+            value += "%2B";
+        else
+            value += c;
+    }
+    return value;
+}
+
 std::string CleanInfoText(std::string_view text) {
     std::string clean(text);
     for (char& c : clean)

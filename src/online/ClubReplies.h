@@ -36,6 +36,10 @@ inline constexpr int kAccountListGid = kServiceGameId + 300;
 // Points a place in the account list earns: 25 for the first, 10 for the rest of the ten.
 long long PointsForAccountPlace(long long place);
 
+// A value of a body-style request as the service's form reading gives it back: "%" and
+// "+" would otherwise be read as an escape and a blank ("+420" would lose its sign).
+std::string BodyValue(std::string_view text);
+
 // What a profile text becomes before it is saved: "$" and "~" would cut the record it
 // is read back from, "&" and "=" the request, so each becomes a blank.
 std::string CleanInfoText(std::string_view text);

@@ -76,6 +76,7 @@ TEST(ClubReplies, TopTenInfoAndPoints) {
     EXPECT_EQ(ReadPointsReply("no"), std::nullopt);
     EXPECT_EQ(ReadPointsReply("ok"), std::nullopt);
     EXPECT_EQ(CleanInfoText("a$b~c&d=e"), "a b c d e");
+    EXPECT_EQ(BodyValue("+420 100%"), "%2B420 100%25");
 }
 
 TEST(ClubReplies, PointsOfAnAccountListPlace) {

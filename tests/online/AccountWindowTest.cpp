@@ -253,6 +253,7 @@ TEST_F(AccountWindowTest, TheProfileEditorSavesTheContactsAndUploadsThePhoto) {
     editor.show();
     editor.Fields[0]->setText("Alice");
     editor.Fields[2]->setText("I$like~cards");
+    editor.Fields[3]->setText("+420-123 50%");
     editor.Fields[13]->setText("yt/alice");
     editor.ButtonUpdate->click();
     EXPECT_FALSE(editor.ButtonUpdate->isEnabled());
@@ -260,6 +261,7 @@ TEST_F(AccountWindowTest, TheProfileEditorSavesTheContactsAndUploadsThePhoto) {
     ASSERT_TRUE(info);
     EXPECT_EQ((*info)[0], "Alice");
     EXPECT_EQ((*info)[2], "I like cards") << "\"$\" and \"~\" become blanks";
+    EXPECT_EQ((*info)[3], "+420-123 50%") << "a sign and a percent come back as they were";
     EXPECT_EQ((*info)[13], "yt/alice");
     EXPECT_EQ(session_.Account.User.Info[13], "yt/alice");
 
