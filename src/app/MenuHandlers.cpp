@@ -1,6 +1,7 @@
 // The main window's start picture, main menu and menu items: what each button, icon and
 // pop-up item does. The table side of the window is in TForm1.cpp.
 
+#include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
 #include "app/AppRecords.h"
 #include "app/MainMenu.h"
@@ -56,6 +57,8 @@ void TForm1::ConnectMenus() {
     Menu->ImageAdvL1->Click = [this] { ImageAdvL1Click(); };
     Menu->ImageAdvR1->Click = [this] { ImageAdvR1Click(); };
     Menu->ImageAdvL2->Click = [this] { ImageAdvL2Click(); };
+    Menu->ImageAdvR3->Click = [this] { ImageAdvR3Click(); };
+    Menu->ImAc->Click = [this] { ImAcClick(); };
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -146,6 +149,15 @@ void TForm1::ApplyButtonLook() {
 
 void TForm1::ProfileButtonClick(int slot) {
     if (!MenuShown() || context_.Blocking.Active()) return;
+    // Signed in, the fifth row is the account's: the account window decides whether an
+    // account game is played.
+    if (slot == 5 && context_.State.AccountState >= 2 && !context_.Options.NetMode) {
+        PlayEffect("WOpenFo");
+        const bool booked = StartAccountGame(context_, *this);
+        LayoutMainMenu();
+        if (booked) StartGame(7);
+        return;
+    }
     // An empty roster slot does nothing at all.
     const auto line = ReadRosterLine(RecordsFilePath(context_.Files.Program, context_.Options.NetMode), slot);
     if (!line || IsEmptySlot(*line)) return;
@@ -295,6 +307,20 @@ void TForm1::MLinksClick() {
     LinksWindow window(context_.Options, FactsOf(context_), this);
     ApplyCursorsTo(window);
     ShowSideWindow(window);
+}
+
+void TForm1::ImAcClick() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OpenAccountWindow(context_, *this);
+    // The fifth row, the icon's lamp and its balloon follow the account.
+    LayoutMainMenu();
+}
+
+void TForm1::ImageAdvR3Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OpenWorldStatistics(context_, *this);
 }
 
 void TForm1::ImTRClick() {

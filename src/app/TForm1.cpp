@@ -468,6 +468,13 @@ void TForm1::LeaveToMenu() {
     s.HelpContext = 1;
 }
 
+// An account game that ends or is abandoned leaves the account signed in.
+void TForm1::LeaveAccountGame() {
+    if (context_.Online.Account.State == AccountState::PlayingForAccount)
+        context_.Online.Account.State = AccountState::SignedIn;
+    if (context_.State.AccountState == 3) context_.State.AccountState = 2;
+}
+
 void TForm1::CloseGame() {
     GameState& s = context_.State;
     const bool tournament = s.TourMode;
@@ -477,7 +484,7 @@ void TForm1::CloseGame() {
     }
     link_->Close();
     if (context_.Hooks.GameFinished) context_.Hooks.GameFinished(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     context_.TournamentResult.reset();
     s.TourMode = false;
     LeaveToMenu();
@@ -505,7 +512,7 @@ void TForm1::QuitClick() {
     SaveRunningRecording();
     GameState& s = context_.State;
     if (!s.TourMode && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     link_->Close();
     if (s.TourMode) tour_->LeaveGame();
     s.TourMode = false;

@@ -205,6 +205,8 @@ public:
     void ImageAdvR1Click(); // support
     void ImageAdvL2Click(); // the other edition
     void MLinksClick();
+    void ImAcClick();       // the account window
+    void ImageAdvR3Click(); // the world statistics
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
@@ -245,6 +247,7 @@ private:
 
     PictureElement* MakeElement(const QString& name);
     void LeaveToMenu();
+    void LeaveAccountGame();
     // A running recording is saved when the game is left or the window closes.
     void SaveRunningRecording();
     void PlayEffect(std::string_view name);
