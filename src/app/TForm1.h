@@ -32,6 +32,7 @@ class AppOptionsHost;
 class GameRecorder;
 class PasswordNetworkHook;
 class MainMenu;
+class MenuChatNews;
 
 // The window's own colour where no background picture covers it.
 QColor WindowColour(const Settings& options);
@@ -157,6 +158,8 @@ public:
     // (MenuHandlers.cpp, with StartPicture, MainMenu, AppOptionsHost and AppRecords)
     StartPicture* Image1 = nullptr;
     MainMenu* Menu = nullptr;
+    // The sirens of the chat and the news on the menu, their checks and windows.
+    MenuChatNews* ChatNews = nullptr;
     QAction* MSpeed = nullptr;
     QAction* MOptions = nullptr;
     QAction* Help = nullptr;
