@@ -20,7 +20,7 @@ for _ in $(seq 100); do grep -q "listening on" "$log" && break; sleep 0.1; done
 port=$(grep -o "listening on.*" "$log" | head -1 | sed 's/.*://')
 url="http://127.0.0.1:$port"
 build/bin/vesrin-service admin --data "$data" news "Vesrin news: new card backs" >/dev/null
-build/tools/vesrin-chat-shots --service "$url" --post
+QT_QPA_PLATFORM=offscreen build/tools/vesrin-chat-shots --service "$url" --post
 for size in "${sizes[@]}"; do
   folder=$(mktemp -d)
   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/vesrin-chat-shots --service "$url" --size "$size" \
