@@ -12,6 +12,9 @@ namespace {
 
 // Both files hold a few bytes; anything much larger is not one of them.
 constexpr std::size_t kMaxStateFileBytes = 4096;
+// The news is looked up when the menu comes up and every half minute on it: a page that
+// does not answer must not hold the menu up for long.
+constexpr int kNewsReadTimeoutMs = 5000;
 
 } // namespace
 
@@ -20,6 +23,7 @@ bool ChatNewsClient::CheckNews(ChatNewsState& state) {
     const std::int32_t opened = bytes ? ParseNewsFile(*bytes) : 0;
     // A client of its own: the news must not change the read time-out of the shared one.
     ServiceClient newsClient;
+    newsClient.SetReadTimeout(kNewsReadTimeoutMs);
     const ServiceReply reply = newsClient.ServiceGet(PlainAddress(addresses_.News));
     state.LatestNewsNumber = reply.Connected ? NewsNumberFromPage(reply.Body) : 0;
     return opened < state.LatestNewsNumber;

@@ -221,6 +221,38 @@ TEST_F(ChatNewsMenuTest, APassportWithAOneLetterCityCannotPost) {
     EXPECT_TRUE(checked);
 }
 
+TEST_F(ChatNewsMenuTest, WithoutTheServiceTheListSaysNoConnectAndAPostKeepsItsText) {
+    MakeProgram();
+    Chat().Addresses = AddressesUnder("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    bool checked = false;
+    ModalScript script({[&](QWidget& window) {
+        auto* chat = qobject_cast<TFormChat*>(&window);
+        ASSERT_NE(chat, nullptr);
+        checked = true;
+        EXPECT_FALSE(chat->Board());
+        EXPECT_EQ(chat->BandOf(1), 0);
+        // "No Connect" in red across the middle of the list.
+        const QImage& list = chat->Image2->Picture;
+        int red = 0;
+        for (int x = 0; x < list.width(); ++x) {
+            const QColor c = list.pixelColor(x, list.height() / 2);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+        EXPECT_GT(red, 0);
+        QString said;
+        chat->ShowMessage = [&said](const QString& text) { said = text; };
+        chat->Edit1->setText(QStringLiteral("anyone there?"));
+        QTest::keyClick(chat->Edit1, Qt::Key_Return);
+        EXPECT_EQ(said, QStringLiteral("Unable to send a message!"));
+        EXPECT_EQ(chat->Edit1->text(), QStringLiteral("anyone there?"));
+        EXPECT_TRUE(chat->Edit1->isEnabled());
+        EXPECT_TRUE(chat->isVisible()) << "Enter does not close the window";
+        chat->reject();
+    }});
+    form->MChat->trigger();
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(ChatNewsMenuTest, TheChatSwitchedOffByTheServiceShowsItsMessage) {
     ASSERT_EQ(service_->Admin({"pause", "chat"}), 0);
     MakeProgram();
