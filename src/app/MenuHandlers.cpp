@@ -5,6 +5,7 @@
 #include "app/AppOptionsHost.h"
 #include "app/AppRecords.h"
 #include "app/MainMenu.h"
+#include "app/MenuChatNews.h"
 #include "app/SideWindows.h"
 #include "app/StartPicture.h"
 #include "app/SupportWindows.h"
@@ -59,6 +60,8 @@ void TForm1::ConnectMenus() {
     Menu->ImageAdvL2->Click = [this] { ImageAdvL2Click(); };
     Menu->ImageAdvR3->Click = [this] { ImageAdvR3Click(); };
     Menu->ImAc->Click = [this] { ImAcClick(); };
+    ChatNews = new MenuChatNews(*this, *Menu, context_);
+    connect(&Menu->Calendar->TimerCal, &QTimer::timeout, ChatNews, &MenuChatNews::PeriodicStep);
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -81,8 +84,8 @@ void TForm1::ConnectMenus() {
     connect(Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(MLinks, &QAction::triggered, this, &TForm1::MLinksClick);
-    // The radio and the chat are enabled once they can be used; neither is part of
-    // this program yet.
+    // The radio and the chat are enabled once the start picture is left; the radio is
+    // not part of this program yet.
     MRadio->setEnabled(false);
     MChat->setEnabled(false);
 
@@ -93,6 +96,9 @@ void TForm1::ConnectMenus() {
 }
 
 void TForm1::ShowStartPicture() {
+    // The start-up has begun (from the first paint or called by itself): a paint that
+    // comes later, e.g. inside a web request's wait, does not start it again.
+    startUpPending_ = false;
     const Settings& o = context_.Options;
     const Language language = LanguageOf(o);
     Image1->Compose(WordText(Word::TitleCaps, language), WordText(Word::VersionDate, language),
@@ -112,6 +118,7 @@ void TForm1::LeaveStartPicture() {
     ApplyWindowSize();
     // The internet radio may start here once it is part of the program.
     s.CurrentScreen = Screen::Menu;
+    MChat->setEnabled(true);
     LayoutMainMenu();
     s.Timer1 = {true, 20};
     SetHeartbeat();
@@ -260,7 +267,8 @@ void TForm1::MRadioClick() {
 }
 
 void TForm1::MChatClick() {
-    // The chat window comes with the online part.
+    if (context_.Blocking.Active()) return;
+    ChatNews->OpenChat();
 }
 
 void TForm1::ImHpClick() { HelpClick(); }

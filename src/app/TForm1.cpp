@@ -4,6 +4,7 @@
 #include "app/ClickEffect.h"
 #include "app/GameRecorder.h"
 #include "app/MainMenu.h"
+#include "app/MenuChatNews.h"
 #include "app/StartPicture.h"
 #include "app/StartTrace.h"
 #include "app/TourTable.h"
@@ -281,10 +282,14 @@ void TForm1::ClearTable() {
 }
 
 void TForm1::LayoutMainMenu() {
+    // The menu comes up from the start picture or from a game: the news and the chat are
+    // checked then, not when it is only laid out again.
+    const bool entering = Menu->isHidden();
     Image1->hide();
     Menu->LayoutMainMenu();
     Menu->show();
     Menu->lower();
+    if (ChatNews) ChatNews->MenuLaidOut(entering);
 }
 
 void TForm1::StartGame(int profileSlot) {

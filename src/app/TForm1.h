@@ -36,6 +36,7 @@ class GameRecorder;
 class TourTable;
 class PasswordNetworkHook;
 class MainMenu;
+class MenuChatNews;
 
 // The window's own colour where no background picture covers it.
 QColor WindowColour(const Settings& options);
@@ -167,6 +168,8 @@ public:
     // (MenuHandlers.cpp, with StartPicture, MainMenu, AppOptionsHost and AppRecords)
     StartPicture* Image1 = nullptr;
     MainMenu* Menu = nullptr;
+    // The sirens of the chat and the news on the menu, their checks and windows.
+    MenuChatNews* ChatNews = nullptr;
     QAction* MSpeed = nullptr;
     QAction* MOptions = nullptr;
     QAction* Help = nullptr;
