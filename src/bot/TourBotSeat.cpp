@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <charconv>
+#include <chrono>
 #include <iostream>
 
 namespace vesrin {
@@ -19,6 +20,12 @@ namespace {
 constexpr std::size_t NickField(int seat) { return 7 + 8 * static_cast<std::size_t>(seat - 1); }
 
 std::string Field(const std::vector<std::string>& fields, std::size_t n) { return n < fields.size() ? fields[n] : std::string(); }
+
+// Microseconds of the wall clock, cut to twelve digits so that they fit a chat line.
+long long NowMicros() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1'000'000'000'000LL;
+}
 
 long long NumberOr(std::string_view text, long long fallback) {
     long long value = 0;
@@ -34,7 +41,10 @@ class TourBotSeat::Observer : public EngineObserver {
 public:
     explicit Observer(TourBotSeat& bot) : bot_(bot) {}
     ProfileFigures LoadProfileFigures(int) override { return {bot_.options_.Nick, 0, 0, 0.0}; }
-    void Announce(std::string_view payload) override { bot_.link_->SendFrame(payload); }
+    void Announce(std::string_view payload) override {
+        bot_.link_->SendFrame(payload);
+        if (bot_.options_.ProbeLatency && payload.substr(0, 2) == "h9") bot_.link_->SendChat(std::to_string(NowMicros()));
+    }
     void TrickResolved(int, int, int) override { bot_.TrickDone(); }
 
 private:
@@ -49,6 +59,13 @@ TourBotSeat::TourBotSeat(TourBotOptions options, QObject* parent) : QObject(pare
 
     TableServerLinkHooks& hooks = link_->Hooks;
     hooks.MessageHandled = [this] { Drive(); };
+    hooks.ChatReceived = [this](int, const std::string& text) {
+        const long long sent = NumberOr(text, -1);
+        if (!options_.ProbeLatency || sent < 0) return;
+        long long delay = NowMicros() - sent;
+        if (delay < 0) delay += 1'000'000'000'000LL;
+        std::cout << "latency_us " << delay << '\n';
+    };
     hooks.TableFinished = [this] {
         tableFinished_ = true;
         Drive();
