@@ -1,5 +1,7 @@
 #include "bot/TourBotSeat.h"
 
+#include "bot/BotSteps.h"
+
 #include "engine/Rules.h"
 #include "engine/Seats.h"
 #include "online/ServiceClient.h"
@@ -178,49 +180,28 @@ bool TourBotSeat::Step() {
     if (s.Phase == PhaseOf::GameFinished) {
         if (!resultsPrinted_ && s.ResultsShown) {
             resultsPrinted_ = true;
-            std::cout << "results";
-            for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
-                std::cout << ' ' << s.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
-            std::cout << std::endl;
+            PrintTotals("results");
         }
         if (tableFinished_) End(TourBotFinished);
         return false;
     }
-    if (s.StartState == 1) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
+    if (s.Phase == PhaseOf::LimitReached && !totalsPrinted_) {
+        totalsPrinted_ = true;
+        PrintTotals("totals");
     }
-    if (s.StartState != 2) return false;
-    if (s.Phase == PhaseOf::Passing) {
-        if (s.PassPick[1] == 0 && s.PassPick[2] == 0 && s.PassPick[3] == 0) {
-            const OneBased<int, 3> picks = players_.ChoosePass(s, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            return true;
-        }
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
-    if (s.Phase == LocalSeat) {
+    if (s.Phase == LocalSeat && s.StartState == 2) {
         const int trickPos = s.TrickPos;
         PlayOwnCard();
         return s.TrickPos != trickPos || s.Phase != LocalSeat;
     }
-    if (s.Phase == PhaseOf::LimitReached && !totalsPrinted_) {
-        totalsPrinted_ = true;
-        std::cout << "totals";
-        for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
-            std::cout << ' ' << s.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
-        std::cout << std::endl;
-    }
-    if (s.Phase == PhaseOf::TrickFull || s.Phase == PhaseOf::HandOver || s.Phase == PhaseOf::HandAccounted ||
-        s.Phase == PhaseOf::LimitReached) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
-    return false;
+    return ClickThroughStep(s, flow, players_).value_or(false);
+}
+
+void TourBotSeat::PrintTotals(const char* word) const {
+    std::cout << word;
+    for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
+        std::cout << ' ' << state_.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
+    std::cout << std::endl;
 }
 
 void TourBotSeat::PlayOwnCard() {

@@ -64,6 +64,9 @@ private:
     void Drive();
     bool Step();
     void PlayOwnCard();
+    // The engine's totals in TourSeat order after the word: the points, or the results
+    // once the game is summed up.
+    void PrintTotals(const char* word) const;
     void TrickDone();
     void End(int exitCode);
 

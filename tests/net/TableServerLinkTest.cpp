@@ -17,15 +17,6 @@
 namespace vesrin::test {
 namespace {
 
-DealData SortedDeal() {
-    DealData deal;
-    for (int pos = 1; pos <= 52; ++pos) {
-        deal.Deck[pos] = CardOfDeckNumber(pos);
-        deal.DeckRank[pos] = static_cast<std::uint8_t>(RankValue(deal.Deck[pos]));
-    }
-    return deal;
-}
-
 std::string Frame(const std::string& payload, int seat) { return EncodeFrame(payload, seat).value(); }
 
 // A copy of the program at a tournament table: engine, computer players and the link.
