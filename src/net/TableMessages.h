@@ -105,6 +105,10 @@ constexpr int ExchangeGroupOf(int seat) {
     return 0;
 }
 
+// The picks of a pass exchange (twelve slots, groups in table order) for the three other
+// seats of the copy at `viewerSeat`, in that copy's own seat numbers.
+OneBased<OneBased<int, 3>, 3> ExchangePicksFor(int viewerSeat, const std::array<int, 12>& slots);
+
 // The two-digit slot number at the start of `text`, 1..13; 0 when it is anything else.
 int SlotNumber(std::string_view text);
 

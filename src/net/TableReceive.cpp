@@ -164,13 +164,7 @@ void TableLink::TakeSeatNames(const std::array<std::string, 4>& names) {
 }
 
 void TableLink::TakeExchange(const TableMessage& exchange) {
-    const GameState& s = flow_.State();
-    OneBased<OneBased<int, 3>, 3> picks{};
-    for (int seat = 1; seat <= 3; ++seat) {
-        const int group = ExchangeGroupOf(NetSeatOfLocalSeat(s.NetSeat, seat));
-        for (int r = 1; r <= 3; ++r) picks[seat][r] = exchange.Slots[static_cast<std::size_t>(group * 3 + r - 1)];
-    }
-    flow_.ReceiveExchange(picks);
+    flow_.ReceiveExchange(ExchangePicksFor(flow_.State().NetSeat, exchange.Slots));
 }
 
 void TableLink::TakeDeal(const DealData& deal) {

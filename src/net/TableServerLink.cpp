@@ -220,12 +220,7 @@ void TableServerLink::TakeDeal(const DealData& received) {
 }
 
 void TableServerLink::TakeExchange(const TableFrame& exchange) {
-    OneBased<OneBased<int, 3>, 3> picks{};
-    for (int seat = 1; seat <= 3; ++seat) {
-        const int group = ExchangeGroupOf(NetSeatOfLocalSeat(tourSeat_, seat));
-        for (int r = 1; r <= 3; ++r) picks[seat][r] = exchange.Slots[static_cast<std::size_t>(group * 3 + r - 1)];
-    }
-    flow_.ReceiveExchange(picks);
+    flow_.ReceiveExchange(ExchangePicksFor(tourSeat_, exchange.Slots));
 }
 
 } // namespace vesrin
