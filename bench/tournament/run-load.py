@@ -8,9 +8,12 @@ state back to back as the lobby does. Prints the games finished per minute, the 
 of frames relayed by the server (percentiles, from the bots' chat probes), the lobby
 reads per second with their latency, and the service's CPU time.
 
-  bench/tournament/run-load.py [--build build] [--seconds 60] [--readers N]
+  bench/tournament/run-load.py [--build build] [--seconds 60] [--readers N] [--workers W]
 
-Without --readers the run uses as many readers as the machine has processors.
+Without --readers the run uses as many readers as the machine has processors. Every
+game starts four new bots that sign in (a password hash each), so the web service's
+requests weigh more than in real play; --workers gives the service more processes for
+them (the tables stay in the first).
 """
 
 import argparse
@@ -53,10 +56,23 @@ def free_table_base():
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
+    """CPU time of the process and its worker processes (children still running)."""
     ticks = os.sysconf("SC_CLK_TCK")
-    return (int(fields[11]) + int(fields[12])) / ticks  # utime + stime
+    total = 0.0
+    pids = [pid]
+    try:
+        with open(f"/proc/{pid}/task/{pid}/children") as f:
+            pids += [int(p) for p in f.read().split()]
+    except OSError:
+        pass
+    for p in pids:
+        try:
+            with open(f"/proc/{p}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += (int(fields[11]) + int(fields[12])) / ticks  # utime + stime
+        except OSError:
+            pass
+    return total
 
 
 def post(url, body, timeout=10):
@@ -71,6 +87,7 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--readers", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--workers", type=int, default=1)
     args = parser.parse_args()
 
     service_bin = os.path.join(args.build, "bin", "vesrin-service")
@@ -79,7 +96,7 @@ def main():
     base = free_table_base()
     service = subprocess.Popen(
         [service_bin, "--port", "0", "--data", data, "--db", "sqlite:" + os.path.join(data, "load.sqlite"),
-         "--rate-limit", "0", "--tour-port", str(base)],
+         "--rate-limit", "0", "--tour-port", str(base), "--workers", str(args.workers)],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     first = service.stdout.readline()
     match = re.search(r":(\d+)\s*$", first)
@@ -152,7 +169,7 @@ def main():
     service.terminate()
     service.wait()
 
-    print(f"tables 10, lobby readers {args.readers}, {elapsed:.0f} s")
+    print(f"tables 10, lobby readers {args.readers}, service workers {args.workers}, {elapsed:.0f} s")
     print(f"games finished: {len(games)} ({len(games) * 60 / elapsed:.1f} per minute), broken off: {len(broken)}")
     if games:
         durations = [g[1] for g in games]
