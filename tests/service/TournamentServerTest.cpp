@@ -252,7 +252,7 @@ TEST_F(TournamentServerTest, APlayerWhoLeavesMidHandEndsTheGameForTheOthers) {
 }
 
 TEST_F(TournamentServerTest, APlayerWhoStopsMovingGetsTheServersTimeOut) {
-    StartService("3");
+    StartService("5");
     std::vector<BotRun> bots = PlayTable(9, {{"--stop-after", "3"}});
     const int stopper = bots[0].Seat;
     ASSERT_NE(stopper, 0);
