@@ -120,8 +120,7 @@ void AppOptionsHost::ApplyButtonLook() { window_.ApplyButtonLook(); }
 
 void AppOptionsHost::ApplyCursors(QWidget& dialog) {
     window_.ApplyCursors();
-    dialog.setCursor(window_.ArrowPointer());
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setCursor(window_.HandPointer());
+    window_.ApplyCursorsTo(dialog);
 }
 
 void AppOptionsHost::ApplyMusic() {

@@ -87,6 +87,13 @@ FinishedGame FinishedGameOf(const ProgramContext& context, const HistoryStamp& s
     game.StartRating = s.StartRating;
     game.NetHost = s.IsNetHost();
     game.TournamentSeatOne = s.IsTourDriver();
+    if (s.TourMode && context.TournamentResult) {
+        // One game at a tournament table; its result is what the standing gained.
+        game.GameNo = 1;
+        game.HistoryName = context.TournamentResult->HistoryName;
+        game.GameResult = context.TournamentResult->Result;
+        game.TournamentRating = context.TournamentResult->Rating;
+    }
     game.Stamp = stamp;
     return game;
 }

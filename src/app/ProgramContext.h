@@ -3,6 +3,7 @@
 #include "app/BlockingSteps.h"
 #include "app/ProgramFiles.h"
 #include "app/SoundPlayer.h"
+#include "app/TournamentResult.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
 #include "online/OnlineSession.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vesrin {
 
@@ -58,6 +60,9 @@ struct ProgramContext {
     // The code the program ends with (a refused start ends it with 1).
     int ExitCode = 0;
 
+    // --- the tournament ---
+    // The standing's figures of the tournament game being closed, for the records.
+    std::optional<TournamentGameResult> TournamentResult;
     // --- online ---
     OnlineSession Online;
 };
