@@ -296,3 +296,27 @@ TEST_F(ChatNewsMenuTest, ANewMessageDuringAGameOpensTheChatWhenAsked) {
 
 } // namespace
 } // namespace vesrin::test
+
+namespace vesrin::test {
+namespace {
+
+TEST(ChatRefreshButton, LightsUnderTheMouseAndRefreshesOnAClick) {
+    ChatRefreshButton button(nullptr);
+    int clicks = 0;
+    button.Click = [&clicks] { ++clicks; };
+    button.show();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.Lit());
+    button.Restore();
+    EXPECT_FALSE(button.Lit()) << "moving over the window shows the red picture again";
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A press that is let go outside the button does nothing.
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace vesrin::test
