@@ -8,8 +8,8 @@ namespace vesrin::service {
 QString ServiceUsage() {
     return "usage: vesrin-service [--listen ADDRESS] [--port 8042] [--db sqlite:PATH | postgresql://USER@HOST:PORT/DB]\n"
            "                      [--data DIR] [--public-url URL] [--rate-limit PER_SECOND] [--rate-burst N]\n"
-           "                      [--tour-host ADDRESS] [--tour-port BASE] [--trust-forwarded-for]\n"
-           "                      [--workers N]\n"
+           "                      [--tour-host ADDRESS] [--tour-port BASE] [--move-clock SECONDS]\n"
+           "                      [--seat-wait SECONDS] [--trust-forwarded-for] [--workers N]\n"
            "       vesrin-service admin [--db ...] [--data DIR] COMMAND ...   (vesrin-service admin help)\n";
 }
 
@@ -42,7 +42,13 @@ bool ParseServiceOptions(const QStringList& args, ServiceOptions& o, QString* er
         }
         else if (name == "--tour-port") {
             o.TourBasePort = value.toInt(&ok);
-            ok = ok && o.TourBasePort > 0 && o.TourBasePort < 65525;
+            ok = ok && o.TourBasePort >= 0 && o.TourBasePort < 65525;
+        } else if (name == "--move-clock") {
+            o.MoveClockSeconds = value.toDouble(&ok);
+            ok = ok && o.MoveClockSeconds >= 0.1 && o.MoveClockSeconds <= 3600;
+        } else if (name == "--seat-wait") {
+            o.SeatWaitSeconds = value.toDouble(&ok);
+            ok = ok && o.SeatWaitSeconds >= 0.1 && o.SeatWaitSeconds <= 86400;
         } else {
             *error = "unknown option: " + name;
             return false;

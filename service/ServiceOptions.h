@@ -14,7 +14,14 @@ struct ServiceOptions {
     double RatePerSecond = 20;
     double RateBurst = 60;
     QString TourHost = "127.0.0.1";
+    // Table t of the tournament listens on TourBasePort + t; 0 keeps only the registry.
     int TourBasePort = 26000;
+    // How long a player may take for a move before the server ends the game: the
+    // program's own 26 seconds and an allowance for the network.
+    double MoveClockSeconds = 30;
+    // How long connected players wait for their table to fill, and a connection for its
+    // "connect", before the server lets them go.
+    double SeatWaitSeconds = 300;
     // Behind a reverse proxy on this machine: the client is the last address the proxy
     // puts in "X-Forwarded-For" (for the rate limit and "/get_ip.php").
     bool TrustForwardedFor = false;

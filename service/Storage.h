@@ -71,6 +71,16 @@ struct StandingRow {
     long long Score = 0, Kon = 0, Rating = 0;
 };
 
+// One player's part of a tournament game: his account name and his result.
+struct TourResult {
+    std::string Nick;
+    long long Delta = 0;
+};
+
+// The tournament rating: the average over a player's games of the result divided by ten,
+// rounded, within -99..99 (the scale of the program's own ratings).
+long long TourRating(long long score, long long games);
+
 enum class CreateResult { Created, Exists, Failed };
 enum class TransferResult { Done, Refused, Failed };
 
@@ -125,6 +135,9 @@ public:
     std::vector<StandingRow> TourTop(char key, int limit);
     long long TourPlace(char key, long long value);
     bool SetStanding(const StandingRow& row);
+    // Adds each result to the player's standing (one more game, the rating anew), all in
+    // one transaction; country and city come from the account.
+    bool AddTourResults(const std::vector<TourResult>& results);
 
     // Settings of the operator (news, pauses, welcome text).
     std::string Setting(const QString& key, const std::string& fallback = {});

@@ -1,5 +1,8 @@
 #include "Storage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vesrin::service {
 namespace {
 
@@ -216,6 +219,33 @@ bool Storage::SetStanding(const StandingRow& s) {
                 " ON CONFLICT (nick) DO UPDATE SET country = excluded.country, city = excluded.city,"
                 " score = excluded.score, kon = excluded.kon, rating = excluded.rating",
                 {FromWire(s.Nick), FromWire(s.Country), FromWire(s.City), Big(s.Score), Big(s.Kon), Big(s.Rating)});
+}
+
+long long TourRating(long long score, long long games) {
+    if (games <= 0) return 0;
+    const double average = static_cast<double>(score) / (10.0 * static_cast<double>(games));
+    return std::clamp(static_cast<long long>(std::llround(average)), -99LL, 99LL);
+}
+
+bool Storage::AddTourResults(const std::vector<TourResult>& results) {
+    if (!Begin()) return false;
+    for (const TourResult& r : results) {
+        const auto account = FindAccount(r.Nick);
+        const std::string nick = account ? account->Nick : r.Nick;
+        StandingRow row = Standing(nick).value_or(StandingRow{nick, "X", "X", 0, 0, 0});
+        if (account) {
+            row.Country = account->Country1.empty() ? "X" : account->Country1;
+            row.City = account->City.empty() ? "X" : account->City;
+        }
+        row.Score += r.Delta;
+        row.Kon += 1;
+        row.Rating = TourRating(row.Score, row.Kon);
+        if (!SetStanding(row)) {
+            Rollback();
+            return false;
+        }
+    }
+    return Commit();
 }
 
 } // namespace vesrin::service

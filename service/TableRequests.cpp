@@ -106,15 +106,25 @@ std::string WebService::SeatWriteReply(int seat, const FormFields& fields) {
         if (!IsValidNick(*nick)) return Fail();
         if (held.Nick != "X" && NickKey(held.Nick) != NickKey(*nick)) return "is";
         if (!passwordOf(*nick)) return "no";
+        if (held.Nick == "X") {
+            // Seats fill in order, and a player sits at one place only.
+            for (int earlier = 1; earlier < seat; ++earlier)
+                if (current.Seats[static_cast<std::size_t>(earlier - 1)].Nick == "X") return Fail();
+            for (const TableRow& t : storage_.Tables())
+                for (const SeatRow& other : t.Seats)
+                    if (other.Nick != "X" && NickKey(other.Nick) == NickKey(*nick)) return Fail();
+        }
         return storage_.WriteSeat(*table, seat, row) ? "ok" : Fail();
     }
-    // Leaving or clearing writes the free-seat record; the password must be the one of
-    // the seat's player or of another player at the same table.
+    // Leaving or clearing writes the free-seat record. A player leaves only his own seat;
+    // a seat is cleared by its player or by another player at the same table (the
+    // player at seat 1 clears the later seats when he leaves).
     if (*nick != "X") return Fail();
     if (held.Nick != "X") {
         bool allowed = passwordOf(held.Nick);
-        for (const SeatRow& other : current.Seats)
-            if (!allowed && &other != &held) allowed = passwordOf(other.Nick);
+        if (*action == 0)
+            for (const SeatRow& other : current.Seats)
+                if (!allowed && &other != &held) allowed = passwordOf(other.Nick);
         if (!allowed) return "no";
     }
     return storage_.WriteSeat(*table, seat, row) ? "ok" : Fail();

@@ -2,6 +2,7 @@
 #include "ServiceOptions.h"
 #include "Storage.h"
 #include "WebService.h"
+#include "tournament/TableServer.h"
 
 #include "base/Cp1251.h"
 
@@ -107,8 +108,9 @@ int Admin(QStringList args) {
 
 
 // Serves until stopped: one process with its own database connection. listenFd is a
-// listening socket shared with other workers, or -1 to listen here.
-int Serve(int argc, char** argv, int listenFd) {
+// listening socket shared with other workers, or -1 to listen here. Only one process
+// (`tables`) runs the tournament tables: a running table lives in one process.
+int Serve(int argc, char** argv, int listenFd, bool tables) {
     QGuiApplication app(argc, argv);
     ServiceOptions options;
     QString error;
@@ -124,6 +126,20 @@ int Serve(int argc, char** argv, int listenFd) {
     }
     storage->SetTableAddress(options.TourHost.toStdString(), options.TourBasePort + 1);
     WebService service(*storage, options);
+    std::unique_ptr<TableServerThread> tableServer;
+    if (tables && options.TourBasePort > 0) {
+        TableServerOptions t;
+        const QString listen = options.Listen == "localhost" ? QString("127.0.0.1") : options.Listen;
+        t.Listen = QHostAddress(listen);
+        t.BasePort = options.TourBasePort;
+        t.MoveClockMs = static_cast<int>(options.MoveClockSeconds * 1000);
+        t.SeatWaitMs = static_cast<int>(options.SeatWaitSeconds * 1000);
+        tableServer = std::make_unique<TableServerThread>(options.Db, t);
+        if (!tableServer->Launch(&error)) {
+            Print(error + "\n");
+            return 1;
+        }
+    }
     HttpServer server([&service](const HttpRequest& request, const QHostAddress& peer) { return service.Handle(request, peer); },
                       HttpLimits{});
     if (listenFd >= 0) return server.ListenOn(listenFd) ? app.exec() : 1;
@@ -193,7 +209,7 @@ int ServeWithWorkers(int argc, char** argv, const ServiceOptions& parsed) {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::signal(SIGTERM, SIG_DFL);
             std::signal(SIGINT, SIG_DFL);
-            ::_exit(Serve(argc, argv, fd));
+            ::_exit(Serve(argc, argv, fd, i == 0));
         }
         if (pid > 0) g_workers.push_back(pid);
     }
@@ -230,5 +246,5 @@ int main(int argc, char** argv) {
         Print(error + "\n" + ServiceUsage());
         return 2;
     }
-    return options.Workers > 1 ? ServeWithWorkers(argc, argv, options) : Serve(argc, argv, -1);
+    return options.Workers > 1 ? ServeWithWorkers(argc, argv, options) : Serve(argc, argv, -1, true);
 }

@@ -3,7 +3,9 @@
 
 #include "app/TForm1.h"
 #include "app/TableView.h"
+#include "app/TourTable.h"
 #include "base/Cp1251.h"
+#include "net/TableServerLink.h"
 #include "net/ConnectDialog.h"
 #include "table/WordText.h"
 
@@ -118,7 +120,10 @@ void TForm1::SendChatLine() {
     const std::optional<std::string> bytes = Utf8ToCp1251(line.toStdString());
     if (!bytes) return;
     const GameState& s = context_.State;
-    link_->SendChat(*bytes);
+    if (s.TourMode)
+        tour_->Link().SendChat(*bytes);
+    else
+        link_->SendChat(*bytes);
     AddChatLine(s.TourMode ? s.TourSeat : s.NetSeat, *bytes);
     Edit1->clear();
 }

@@ -3,8 +3,10 @@
 #include "app/BlockingSteps.h"
 #include "app/ProgramFiles.h"
 #include "app/SoundPlayer.h"
+#include "app/TournamentResult.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "online/OnlineSession.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vesrin {
 
@@ -56,6 +59,12 @@ struct ProgramContext {
     HistoryViewerMemory History;
     // The code the program ends with (a refused start ends it with 1).
     int ExitCode = 0;
+
+    // --- the tournament ---
+    // The standing's figures of the tournament game being closed, for the records.
+    std::optional<TournamentGameResult> TournamentResult;
+    // --- online ---
+    OnlineSession Online;
 };
 
 } // namespace vesrin

@@ -5,11 +5,14 @@
 #include "engine/GameFlow.h"
 #include "net/ConnectChecks.h"
 #include "net/TableLink.h"
+#include "online/AccountRecords.h"
+#include "online/ServiceAddresses.h"
 #include "players/DecisionListPlayers.h"
 #include "settings/OptionsHost.h"
 #include "table/FlightLayer.h"
 #include "table/HintBalloon.h"
 #include "table/PictureElement.h"
+#include "table/ProgramCursors.h"
 #include "table/QorCardsButton.h"
 
 #include <QAction>
@@ -30,6 +33,7 @@ namespace vesrin {
 
 class AppOptionsHost;
 class GameRecorder;
+class TourTable;
 class PasswordNetworkHook;
 class MainMenu;
 class MenuChatNews;
@@ -74,9 +78,13 @@ public:
     ProgramContext& Context() { return context_; }
     GameFlow& Flow() { return *flow_; }
     TableLink& Link() { return *link_; }
+    // The online tournament: lobby, table-server link and move clocks.
+    TourTable& Tour() { return *tour_; }
     TableView& View() { return *view_; }
     CardFlight& Flights() { return flight_; }
     HintBalloons& Balloons() { return balloons_; }
+    // The plain hints of the program's windows.
+    PlainHints& Hints() { return hints_; }
     FlightLayer& Layer() { return *layer_; }
     // The recording of hands as GIF animations.
     GameRecorder& Recorder() { return *recorder_; }
@@ -113,6 +121,8 @@ public:
     bool FormCloseQuery();
     // "Exit to menu" after the game: the records take the result and the menu returns.
     void CloseGame();
+    // The tournament picture of the menu, signed in: the lobby opens.
+    void OpenTournament(const QorUser& account, const ServiceAddresses& addresses);
 
     // --- the network table (NetTable.cpp) ---
     // Shows the chat line, its button and the chat picture; the first hand of a game
@@ -164,6 +174,7 @@ public:
     QAction* MOptions = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* MLinks = nullptr;
     QAction* MRadio = nullptr;
     QAction* MChat = nullptr;
     OptionsHost& Host();
@@ -195,16 +206,30 @@ public:
     void ImTRClick();
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
+    void ImageAdvL2Click(); // the other edition
+    void MLinksClick();
+    void ImAcClick();       // the account window
+    void ImageAdvR3Click(); // the world statistics
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
     void RetranslateMainWindow();
     // The new-buttons look on every owner-drawn button of the window.
     void ApplyButtonLook();
-    // The arrow and hand cursors of the cursor setting on the window and its controls.
+    // The cursors of the cursor setting on the window and its controls.
     void ApplyCursors();
-    const QCursor& ArrowPointer() const { return arrowCursor_; }
-    const QCursor& HandPointer() const { return handCursor_; }
+    // The same on another window of the program: the arrow on its area, the hand on
+    // its buttons and links, the edit cursor on its text fields.
+    void ApplyCursorsTo(QWidget& window);
+    ProgramCursors& Cursors() { return cursors_; }
+    const QCursor& ArrowPointer() const { return cursors_.Cursor(CursorRole::Arrow); }
+    const QCursor& HandPointer() const { return cursors_.Cursor(CursorRole::Hand); }
+
+    // The waiting banner while a new game is prepared: "Please, wait..." on its bar in
+    // the middle of the window (the table centre's picture serves as the banner).
+    void ShowWaitingBanner();
+    void HideWaitingBanner();
+    bool WaitingBannerShown() const { return bannerShown_; }
 
     // Opens a document or address (the help page); replaceable for tests.
     std::function<void(const QUrl& address)> OpenUrl;
@@ -225,6 +250,7 @@ private:
 
     PictureElement* MakeElement(const QString& name);
     void LeaveToMenu();
+    void LeaveAccountGame();
     // A running recording is saved when the game is left or the window closes.
     void SaveRunningRecording();
     void PlayEffect(std::string_view name);
@@ -238,17 +264,20 @@ private:
     std::unique_ptr<TableView> view_;
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<TableLink> link_;
+    std::unique_ptr<TourTable> tour_;
     TableChatLines chat_;
     HiddenHandKeys hiddenKeys_;
     FlightLayer* layer_ = nullptr;
     CardFlight flight_;
     HintBalloons balloons_;
+    PlainHints hints_;
     std::unique_ptr<AppOptionsHost> host_;
     std::unique_ptr<GameRecorder> recorder_;
     bool startUpPending_ = true;
     Qt::CursorShape bottomCursor_ = Qt::ArrowCursor;
-    QCursor arrowCursor_;
-    QCursor handCursor_;
+    ProgramCursors cursors_;
+    bool bannerShown_ = false;
+    bool bannerHidAnimation_ = false;
     bool closeConfirmed_ = false;
 };
 

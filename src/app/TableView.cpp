@@ -2,6 +2,8 @@
 
 #include "app/GameRecorder.h"
 #include "app/TForm1.h"
+#include "app/TourTable.h"
+#include "net/TableServerLink.h"
 #include "table/WordText.h"
 #include "engine/Seats.h"
 #include "table/CardPainter.h"
@@ -323,7 +325,20 @@ void TableView::SpeakCard(CardCode card) {
 }
 
 void TableView::CloseGame() { window_.CloseGame(); }
-void TableView::Announce(std::string_view payload) { window_.Link().SendToTable(payload); }
+void TableView::Announce(std::string_view payload) {
+    if (context_.State.TourMode)
+        window_.Tour().Link().SendFrame(payload);
+    else
+        window_.Link().SendToTable(payload);
+}
+void TableView::StartTournamentClocks() { window_.Tour().StartClocks(); }
+void TableView::RestartTournamentClock(int seconds) { window_.Tour().RestartClock(seconds); }
+void TableView::StopTournamentClock() { window_.Tour().StopClock(); }
+void TableView::TournamentMoveMade() { window_.Tour().MoveMade(); }
+void TableView::TournamentGameOver() {
+    window_.HideChatLine();
+    window_.Tour().GameOverClocks();
+}
 void TableView::ShowChatLine(bool clearHistory) { window_.ShowChatLine(clearHistory); }
 
 } // namespace vesrin

@@ -66,6 +66,11 @@ public:
     void SpeakCard(CardCode card) override;
     void CloseGame() override;
     void Announce(std::string_view payload) override;
+    void StartTournamentClocks() override;
+    void RestartTournamentClock(int seconds) override;
+    void StopTournamentClock() override;
+    void TournamentMoveMade() override;
+    void TournamentGameOver() override;
     void ShowChatLine(bool clearHistory) override;
 
 private:

@@ -88,6 +88,19 @@ std::string GameOverPayload(const std::array<int, 4>& results) {
     return payload;
 }
 
+std::string TableFinishedFrame() {
+    std::string frame = "e";
+    frame.resize(FrameLength, '#');
+    return frame;
+}
+
+std::string PlayerLeftFrame(int tourSeat) {
+    // The leaver's seat stands in character 6 and, like every frame, in character 50.
+    return EncodeFrame("a####" + std::string(1, static_cast<char>('0' + tourSeat)), tourSeat).value_or(std::string());
+}
+
+std::string TimeOutFrame(int tourSeat) { return EncodeFrame("T", tourSeat).value_or(std::string()); }
+
 MessageSize MeasureFrame(std::string_view bytes, FrameSource source) {
     if (bytes.empty()) return {DecodeStatus::Incomplete, 0};
     const bool deal = source == FrameSource::Server && bytes.front() == 'b';

@@ -63,6 +63,12 @@ std::optional<std::string> EncodeFrame(std::string_view payload, int tourSeat);
 // The game-over payload: "o" and the four results right-aligned in five characters.
 std::string GameOverPayload(const std::array<int, 4>& results);
 
+// The server's own frames: "e" (the table is finished), "a" with the leaver's TourSeat in
+// character 6, "T" with the TourSeat whose clock ran out in character 50.
+std::string TableFinishedFrame();
+std::string PlayerLeftFrame(int tourSeat);
+std::string TimeOutFrame(int tourSeat);
+
 MessageSize MeasureFrame(std::string_view bytes, FrameSource source);
 DecodedFrame DecodeFrame(std::string_view bytes, FrameSource source);
 

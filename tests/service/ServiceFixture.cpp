@@ -170,8 +170,11 @@ ServiceProcess::ServiceProcess(const std::string& db, const QStringList& extra) 
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // The service goes when the test process goes, however that ends.
     process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process_.start(ServiceBinary(), QStringList{"--port", "0", "--db", db_, "--data",
-                                                QString::fromStdString(data_.Path().string())} + extra);
+    // Tests that want the tournament tables ask for them with their own "--tour-port";
+    // the others keep the registry only, so parallel services do not share table ports.
+    QStringList args{"--port", "0", "--db", db_, "--data", QString::fromStdString(data_.Path().string())};
+    if (!extra.contains("--tour-port")) args << "--tour-port" << "0";
+    process_.start(ServiceBinary(), args + extra);
     if (!process_.waitForStarted(kWaitMs)) return;
     QByteArray out;
     while (!out.contains('\n') && process_.waitForReadyRead(kWaitMs)) out += process_.readAllStandardOutput();

@@ -1,0 +1,1 @@
+vesrin_fuzz_target(TourReplies SOURCES TourRepliesFuzz.cpp LIBS vesrin_tournament_codec vesrin_online_codec vesrin_base)

@@ -1,0 +1,1 @@
+vesrin_fuzz_target(TournamentGame SOURCES TournamentGameFuzz.cpp LIBS vesrin_tournament_referee)

@@ -1,0 +1,161 @@
+// One real program window at a tournament table with three vesrin-bot players, for
+// checking the lobby and the tournament table by eye: the window signs in, opens the
+// lobby, takes seat 1 of a table and saves the screen; then three bots take the other
+// seats, the window plays its seat through its own handlers, and in the second trick,
+// with the move clocks running, the screen is saved again.
+//
+//   vesrin-tour-shots --service URL --bot PATH --out DIR [--table T]
+//
+// Run it under an X server with a service that runs its table server (take-shots.sh).
+
+#include "app/ProgramContext.h"
+#include "app/TForm1.h"
+#include "app/TourTable.h"
+#include "online/OnlineAccount.h"
+#include "resources/BuiltInResources.h"
+#include "table-shots/SeatClicks.h"
+#include "table/QorCardsButton.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace vesrin {
+namespace {
+
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Save(QWidget& window, const QString& file) {
+    const QImage picture = window.screen()->grabWindow(0).toImage();
+    const bool saved = picture.save(file);
+    std::printf("%s %s\n", saved ? "saved" : "cannot save", qPrintable(file));
+    std::fflush(stdout);
+    return saved;
+}
+
+QorUser Player(const std::string& nick, const std::string& city) {
+    QorUser user;
+    user.Nick = nick;
+    user.Pw = nick + "-pw";
+    user.City = city;
+    user.Country1 = "Norway";
+    user.Country2 = "1-030";
+    user.Sex = 'W';
+    user.EMail = "tour@example.org";
+    user.DateR = "13.12.2026";
+    user.R01 = user.R02 = user.R03 = "xxx";
+    return user;
+}
+
+} // namespace
+} // namespace vesrin
+
+int main(int argc, char** argv) {
+    using namespace vesrin;
+    QApplication application(argc, argv);
+    RegisterBuiltInResources();
+    std::string service = "http://127.0.0.1:8042";
+    QString bot = QStringLiteral("vesrin-bot");
+    QString out = QStringLiteral(".");
+    int table = 3;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--service") == 0) service = argv[++i];
+        else if (std::strcmp(argv[i], "--bot") == 0) bot = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--table") == 0) table = std::atoi(argv[++i]);
+    }
+
+    const ServiceAddresses addresses = AddressesUnder(service);
+    AccountService accounts(SharedServiceClient(), addresses);
+    const std::vector<QorUser> players = {Player("Hana", "Bergen"), Player("Olav", "Oslo"), Player("Siri", "Tromso"),
+                                          Player("Knut", "Bodo")};
+    for (const QorUser& p : players) accounts.Create(p);
+    OnlineAccount account;
+    if (!accounts.SignIn(account, players[0].Nick, players[0].Pw)) {
+        std::fprintf(stderr, "cannot sign in at %s\n", service.c_str());
+        return 2;
+    }
+
+    QTemporaryDir programFolder;
+    auto context = std::make_unique<ProgramContext>();
+    context->Options.WindowSize = 1;
+    context->Options.Speed = 6;
+    context->Options.SoundOn = false;
+    context->Player.Slot = 8;
+    context->Places = LibraryPlaces::Beside(programFolder.path());
+    context->Sound = std::make_unique<SilentSoundPlayer>();
+    context->State.AccountState = 2;
+
+    TForm1 form(*context);
+    form.setWindowTitle(QStringLiteral("Vesrin - tournament"));
+    context->State.CurrentScreen = Screen::Menu;
+    form.ApplyWindowSize();
+    form.LayoutMainMenu();
+    form.move(0, 0);
+    form.show();
+    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) Wait(20);
+    form.AskYesNo = [](const QString&) { return true; };
+    form.ShowMessage = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+
+    form.OpenTournament(account.User, addresses);
+    TFTour4* lobby = form.Tour().LobbyWindow();
+    if (lobby == nullptr) return 3;
+    lobby->move(40, 60);
+    Wait(800);
+    lobby->ButtonSeat[static_cast<std::size_t>(table - 1)][0]->click();
+    Wait(1500);
+    Save(form, out + QStringLiteral("/tour-lobby.png"));
+
+    // Three bots fill the table; the first deal closes the lobby.
+    std::vector<std::unique_ptr<QProcess>> bots;
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(bot, {QStringLiteral("tournament"), QStringLiteral("--service"), QString::fromStdString(service),
+                             QStringLiteral("--nick"), QString::fromStdString(players[i].Nick), QStringLiteral("--password"),
+                             QString::fromStdString(players[i].Pw), QStringLiteral("--table"), QString::number(table)});
+        process->waitForStarted();
+        Wait(1200);
+        bots.push_back(std::move(process));
+    }
+
+    SeatClicks clicks(form);
+    GameState& s = context->State;
+    bool saved = false;
+    for (int i = 0; i < 3000 && !saved; ++i) {
+        Wait(100);
+        if (context->Blocking.Active() || !s.InGame() || !s.TourMode) continue;
+        // Into the second trick, waiting on a bot's move with the clocks counting.
+        if (s.TrickNo >= 2 && s.Phase >= 1 && s.Phase <= 3 && form.Tour().Clocks().Running() && i % 10 == 0) {
+            Wait(2500);
+            saved = Save(form, out + QStringLiteral("/tour-game.png"));
+            break;
+        }
+        if (s.StartState == 1 && s.Button7.Enabled) {
+            form.Button7Click();
+        } else if (s.Phase == PhaseOf::Passing && s.StartState == 2) {
+            if (!clicks.PickPassCard(s) && s.Button7.Enabled) form.Button7Click();
+        } else if (s.Phase == LocalSeat && s.StartState == 2) {
+            Wait(1500); // the own clock counts a little first
+            clicks.PlayCard(s);
+        } else if (s.Button7.Enabled && s.Button7.Visible) {
+            form.Button7Click();
+        }
+    }
+    form.QuitClick();
+    for (auto& process : bots) process->waitForFinished(20000);
+    return saved ? 0 : 1;
+}
