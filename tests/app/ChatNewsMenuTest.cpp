@@ -223,7 +223,7 @@ TEST_F(ChatNewsMenuTest, APassportWithAOneLetterCityCannotPost) {
 
 TEST_F(ChatNewsMenuTest, WithoutTheServiceTheListSaysNoConnectAndAPostKeepsItsText) {
     MakeProgram();
-    Chat().Addresses = AddressesUnder("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    context->Online.Addresses = AddressesUnder("http://127.0.0.1:" + std::to_string(ClosedPort()));
     bool checked = false;
     ModalScript script({[&](QWidget& window) {
         auto* chat = qobject_cast<TFormChat*>(&window);
@@ -256,7 +256,7 @@ TEST_F(ChatNewsMenuTest, WithoutTheServiceTheListSaysNoConnectAndAPostKeepsItsTe
 TEST_F(ChatNewsMenuTest, TheChatSwitchedOffByTheServiceShowsItsMessage) {
     ASSERT_EQ(service_->Admin({"pause", "chat"}), 0);
     MakeProgram();
-    EXPECT_FALSE(Chat().Addresses.ChatOn);
+    EXPECT_FALSE(context->Online.Addresses.ChatOn);
     QString said;
     ModalScript script({[&said](QWidget& box) {
         if (auto* attention = qobject_cast<AttentionBox*>(&box)) said = attention->Line(0)->text();
