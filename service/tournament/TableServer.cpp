@@ -17,6 +17,10 @@ namespace vesrin::service {
 
 namespace {
 
+// Four seats, the last game's players still closing, and some room for players who
+// connect a moment early.
+constexpr std::size_t kMaxConnections = 32;
+
 bool SameAddress(const QHostAddress& peer, const std::string& recorded) {
     const QHostAddress seat(QString::fromStdString(recorded));
     if (seat.isNull()) return false;
@@ -75,6 +79,13 @@ TourTable::Conn* TourTable::Find(QTcpSocket* socket) {
 void TourTable::NewConnection() {
     while (listener_->hasPendingConnections()) {
         QTcpSocket* socket = listener_->nextPendingConnection();
+        // A table has four seats: a crowd of connections that name none is turned away
+        // rather than held until the seat wait runs out.
+        if (conns_.size() >= kMaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto conn = std::make_unique<Conn>(socket);
         conns_.push_back(std::move(conn));

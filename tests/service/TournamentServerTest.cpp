@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <sstream>
 
 #include <csignal>
@@ -27,22 +26,6 @@ namespace {
 constexpr int kBotWaitMs = 180000;
 
 QString BotBinary() { return QString::fromLocal8Bit(std::getenv("VESRIN_BINARY_DIR")) + "/bin/vesrin-bot"; }
-
-// A base port whose ten table ports are free now, outside the range the system hands out
-// for outgoing connections.
-int FreeTableBase(std::mt19937& random) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
-        std::vector<std::unique_ptr<QTcpServer>> probes;
-        bool free = true;
-        for (int t = 1; t <= 10 && free; ++t) {
-            probes.push_back(std::make_unique<QTcpServer>());
-            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-        }
-        if (free) return base;
-    }
-    return 0;
-}
 
 struct BotRun {
     std::unique_ptr<QProcess> Process = std::make_unique<QProcess>();
@@ -70,15 +53,8 @@ class TournamentServerTest : public ::testing::Test {
 protected:
     // A service with the tournament tables; the move clock and the seat wait in seconds.
     void StartService(const QString& moveClock = "30", const QString& seatWait = "60", const std::string& db = {}) {
-        std::mt19937 random(std::random_device{}());
-        for (int attempt = 0; attempt < 5 && !(service_ && service_->Started()); ++attempt) {
-            base_ = FreeTableBase(random);
-            ASSERT_NE(base_, 0);
-            service_ = std::make_unique<ServiceProcess>(
-                db, QStringList{"--rate-limit", "0", "--tour-port", QString::number(base_), "--move-clock",
-                                           moveClock, "--seat-wait", seatWait});
-        }
-        ASSERT_TRUE(service_ && service_->Started());
+        service_ = ServiceWithTables(base_, {"--move-clock", moveClock, "--seat-wait", seatWait}, db);
+        ASSERT_TRUE(service_ != nullptr);
         for (int i = 1; i <= 4; ++i) {
             const std::string nick = "Player" + std::to_string(i);
             ASSERT_EQ(Account(AccountCreate({nick, "secret" + std::to_string(i), "City" + std::to_string(i), "1-015", "",
