@@ -243,6 +243,36 @@ TEST_F(TournamentServerTest, APlayerWhoStopsMovingGetsTheServersTimeOut) {
     EXPECT_EQ(SeatNicks(9), (std::vector<std::string>{"X", "X", "X", "X"}));
 }
 
+TEST_F(TournamentServerTest, ABotThatCannotPlaySaysWhy) {
+    StartService();
+    // Table 6 is full in the registry.
+    for (int player = 1; player <= 4; ++player) {
+        const ClientValues me{"Player" + std::to_string(player), 0, 0, 0, "1-015", "City", 'M', "127.0.0.1"};
+        ASSERT_EQ(Tour(SeatWrite(42, 6, player, SeatAction::Take, me, "secret" + std::to_string(player))), "ok");
+    }
+    struct Case {
+        const char* Name;
+        QString Service;
+        QString Password;
+        int Table;
+        int Code;
+    };
+    const QString here = QStringLiteral("http://127.0.0.1:%1").arg(service_->Port());
+    const Case cases[] = {
+        {"no service", QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()), "secret1", 1, 1},
+        {"no free seat", here, "secret1", 6, 2},
+        {"a wrong password", here, "wrong", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QProcess bot;
+        bot.start(BotBinary(), {"tournament", "--service", c.Service, "--nick", "Player1", "--password", c.Password,
+                                "--table", QString::number(c.Table)});
+        ASSERT_TRUE(bot.waitForFinished(kBotWaitMs));
+        EXPECT_EQ(bot.exitCode(), c.Code) << bot.readAllStandardError().toStdString();
+    }
+}
+
 TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
     StartService();
     // Nobody holds seat 1 of table 2: a connection that claims it is closed at once.
