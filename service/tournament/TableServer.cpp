@@ -92,8 +92,9 @@ void TourTable::NewConnection() {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Closed(socket); });
         connect(socket, &QTcpSocket::errorOccurred, socket, [socket] { socket->abort(); });
-        // A connection that never names its seat does not stay.
-        QTimer::singleShot(options_.SeatWaitMs, socket, [this, socket] {
+        // A connection that never names its seat does not stay (it has at least ten
+        // seconds to do so, however short the seat wait).
+        QTimer::singleShot(std::max(options_.SeatWaitMs, 10000), socket, [this, socket] {
             Conn* conn = Find(socket);
             if (conn && conn->Seat == 0 && !conn->Retired) socket->abort();
         });
@@ -181,10 +182,9 @@ void TourTable::WaitingFrame(Conn& conn, const std::string& bytes) {
         for (int seat = 1; seat <= 4; ++seat)
             if (seat != conn.Seat) SendTo(seat, bytes);
     } else if (decoded.Frame.Kind == FrameKind::Leave) {
-        const int seat = conn.Seat;
-        const std::string nick = conn.Nick;
+        // The registry first: whoever sees the connection close finds the seat free.
+        FreeSeat(conn.Seat, conn.Nick);
         Drop(conn);
-        FreeSeat(seat, nick);
     }
 }
 
@@ -286,28 +286,32 @@ void TourTable::SeatWaitOver() {
     // The table did not fill in time: the waiting players are let go and their seats freed.
     for (int seat = 1; seat <= 4; ++seat)
         if (Conn* conn = seats_[static_cast<std::size_t>(seat - 1)]) {
-            const std::string nick = conn->Nick;
+            FreeSeat(seat, conn->Nick);
             Drop(*conn);
-            FreeSeat(seat, nick);
         }
 }
 
 void TourTable::End(Ending ending, int seat) {
     moveClock_.stop();
+    // The standings and the registry first: a player who reads them after the last
+    // frame finds the game counted and the table free.
     if (ending == Ending::Finished) {
         lastResults_ = game_->Results();
         haveLastResults_ = true;
         RecordResults(lastResults_);
+    } else {
+        RecordBrokenOff(seat);
+    }
+    storage_.ClearTable(number_);
+    if (ending == Ending::Finished) {
         const std::string finished = TableFinishedFrame();
         for (int s = 1; s <= 4; ++s) SendTo(s, finished);
     } else {
-        RecordBrokenOff(seat);
         const std::string frame = ending == Ending::Left ? PlayerLeftFrame(seat) : TimeOutFrame(seat);
         for (int s = 1; s <= 4; ++s)
             if (s != seat) SendTo(s, frame);
     }
     game_.reset();
-    storage_.ClearTable(number_);
     // A finished table keeps its connections until the players close them (TourSeat 1
     // still reports its results); a broken-off one closes them after the last frame.
     for (int s = 1; s <= 4; ++s) {

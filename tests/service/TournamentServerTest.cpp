@@ -273,6 +273,23 @@ TEST_F(TournamentServerTest, ABotThatCannotPlaySaysWhy) {
     }
 }
 
+TEST_F(TournamentServerTest, PlayersWhoseTableDoesNotFillAreLetGo) {
+    StartService("30", "1");
+    const ClientValues one{"Player1", 0, 0, 0, "1-015", "City1", 'M', "127.0.0.1"};
+    ASSERT_EQ(Tour(SeatWrite(42, 5, 1, SeatAction::Take, one, "secret1")), "ok");
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 5));
+    ASSERT_TRUE(socket.waitForConnected(20000));
+    std::string frame = "connect1";
+    frame.resize(49, '#');
+    frame += '1';
+    socket.write(frame.data(), static_cast<qint64>(frame.size()));
+    ASSERT_TRUE(socket.waitForBytesWritten(20000));
+    // After the seat wait of one second the server closes the connection and frees the seat.
+    EXPECT_TRUE(socket.waitForDisconnected(60000));
+    EXPECT_EQ(SeatNicks(5), (std::vector<std::string>{"X", "X", "X", "X"}));
+}
+
 TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
     StartService();
     // Nobody holds seat 1 of table 2: a connection that claims it is closed at once.
