@@ -51,6 +51,9 @@ TourTable::TourTable(int number, Storage& storage, const TableServerOptions& opt
     seatWait_.setSingleShot(true);
     connect(&moveClock_, &QTimer::timeout, this, &TourTable::ClockRanOut);
     connect(&seatWait_, &QTimer::timeout, this, &TourTable::SeatWaitOver);
+    connect(&sweep_, &QTimer::timeout, this, &TourTable::SweepUnclaimedSeats);
+    clock_.start();
+    sweep_.start(std::clamp(options_.SeatWaitMs / 4, 250, 5000));
 }
 
 TourTable::~TourTable() {
@@ -289,6 +292,30 @@ void TourTable::SeatWaitOver() {
             FreeSeat(seat, conn->Nick);
             Drop(*conn);
         }
+}
+
+void TourTable::SweepUnclaimedSeats() {
+    if (game_) return;
+    TableRow table;
+    for (const TableRow& t : storage_.Tables())
+        if (t.Number == number_) table = t;
+    if (table.Number == 0) return;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string& nick = table.Seats[k].Nick;
+        if (nick == "X" || seats_[k] != nullptr) {
+            unclaimedNick_[k].clear();
+            continue;
+        }
+        // A seat taken in the registry whose player never connects (a lobby that went
+        // away) would keep the table from ever filling.
+        if (unclaimedNick_[k] != nick) {
+            unclaimedNick_[k] = nick;
+            unclaimedSince_[k] = clock_.elapsed();
+        } else if (clock_.elapsed() - unclaimedSince_[k] >= options_.SeatWaitMs) {
+            FreeSeat(static_cast<int>(k) + 1, nick);
+            unclaimedNick_[k].clear();
+        }
+    }
 }
 
 void TourTable::End(Ending ending, int seat) {

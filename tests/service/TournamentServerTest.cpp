@@ -288,6 +288,11 @@ TEST_F(TournamentServerTest, PlayersWhoseTableDoesNotFillAreLetGo) {
     // After the seat wait of one second the server closes the connection and frees the seat.
     EXPECT_TRUE(socket.waitForDisconnected(60000));
     EXPECT_EQ(SeatNicks(5), (std::vector<std::string>{"X", "X", "X", "X"}));
+
+    // A seat whose player never connects is freed too.
+    ASSERT_EQ(Tour(SeatWrite(42, 4, 1, SeatAction::Take, one, "secret1")), "ok");
+    for (int i = 0; i < 1200 && SeatNicks(4)[0] != "X"; ++i) QThread::msleep(50);
+    EXPECT_EQ(SeatNicks(4), (std::vector<std::string>{"X", "X", "X", "X"}));
 }
 
 TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
