@@ -2,6 +2,7 @@
 
 #include "ServiceFixture.h"
 
+#include "net/TableFrames.h"
 #include "online/ServiceReplies.h"
 
 #include <QHostAddress>
@@ -111,6 +112,15 @@ protected:
         std::vector<std::string> nicks;
         for (int seat = 1; seat <= 4; ++seat) nicks.push_back(fields.at(7 + 8 * static_cast<std::size_t>(seat - 1)));
         return nicks;
+    }
+
+    // Connects to a table and sends "connect" with the seat, as the program does.
+    bool SayConnect(QTcpSocket& socket, int table, int seat) {
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + table));
+        if (!socket.waitForConnected(20000)) return false;
+        const std::string frame = EncodeFrame("connect" + std::to_string(seat), seat).value();
+        socket.write(frame.data(), static_cast<qint64>(frame.size()));
+        return socket.waitForBytesWritten(20000);
     }
 
     std::unique_ptr<ServiceProcess> service_;
@@ -278,13 +288,7 @@ TEST_F(TournamentServerTest, PlayersWhoseTableDoesNotFillAreLetGo) {
     const ClientValues one{"Player1", 0, 0, 0, "1-015", "City1", 'M', "127.0.0.1"};
     ASSERT_EQ(Tour(SeatWrite(42, 5, 1, SeatAction::Take, one, "secret1")), "ok");
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 5));
-    ASSERT_TRUE(socket.waitForConnected(20000));
-    std::string frame = "connect1";
-    frame.resize(49, '#');
-    frame += '1';
-    socket.write(frame.data(), static_cast<qint64>(frame.size()));
-    ASSERT_TRUE(socket.waitForBytesWritten(20000));
+    ASSERT_TRUE(SayConnect(socket, 5, 1));
     // After the seat wait of one second the server closes the connection and frees the seat.
     EXPECT_TRUE(socket.waitForDisconnected(60000));
     EXPECT_EQ(SeatNicks(5), (std::vector<std::string>{"X", "X", "X", "X"}));
@@ -299,13 +303,7 @@ TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
     StartService();
     // Nobody holds seat 1 of table 2: a connection that claims it is closed at once.
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 2));
-    ASSERT_TRUE(socket.waitForConnected(20000));
-    std::string frame = "connect1";
-    frame.resize(49, '#');
-    frame += '1';
-    socket.write(frame.data(), static_cast<qint64>(frame.size()));
-    socket.flush();
+    ASSERT_TRUE(SayConnect(socket, 2, 1));
     EXPECT_TRUE(socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(20000));
 
     // Seats fill in order; a player sits at one place only and leaves only his own seat.
@@ -322,10 +320,7 @@ TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
 
     // A seated player whose connection closes before the table fills gives his seat back.
     QTcpSocket seated;
-    seated.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 2));
-    ASSERT_TRUE(seated.waitForConnected(20000));
-    seated.write(frame.data(), static_cast<qint64>(frame.size()));
-    seated.flush();
+    ASSERT_TRUE(SayConnect(seated, 2, 1));
     seated.disconnectFromHost();
     // The server frees only a seat it gave: a refused connection would leave it taken.
     for (int i = 0; i < 600 && SeatNicks(2)[0] != "X"; ++i) QThread::msleep(50);
