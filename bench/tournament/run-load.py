@@ -97,7 +97,7 @@ def main():
     service = subprocess.Popen(
         [service_bin, "--port", "0", "--data", data, "--db", "sqlite:" + os.path.join(data, "load.sqlite"),
          "--rate-limit", "0", "--tour-port", str(base), "--workers", str(args.workers)],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        stdout=subprocess.PIPE, stderr=open(os.path.join(data, "service.err"), "w"), text=True)
     first = service.stdout.readline()
     match = re.search(r":(\d+)\s*$", first)
     if not match:
@@ -183,6 +183,11 @@ def main():
           f"({100 * (cpu_after - cpu_before) / elapsed:.0f}% of one core)")
     if broken:
         print("broken-off tables and exit codes:", broken[:5])
+    with open(os.path.join(data, "service.err")) as f:
+        log = f.read()
+    print(f"service: {log.count('game over')} games summed up, "
+          f"{log.count('could not be written')} standings not written, "
+          f"{log.count('differ from')} reports of seat 1 that differ")
 
 
 if __name__ == "__main__":

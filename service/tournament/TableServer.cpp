@@ -17,6 +17,10 @@ namespace vesrin::service {
 
 namespace {
 
+// Four seats, the last game's players still closing, and some room for players who
+// connect a moment early.
+constexpr std::size_t kMaxConnections = 32;
+
 bool SameAddress(const QHostAddress& peer, const std::string& recorded) {
     const QHostAddress seat(QString::fromStdString(recorded));
     if (seat.isNull()) return false;
@@ -47,6 +51,9 @@ TourTable::TourTable(int number, Storage& storage, const TableServerOptions& opt
     seatWait_.setSingleShot(true);
     connect(&moveClock_, &QTimer::timeout, this, &TourTable::ClockRanOut);
     connect(&seatWait_, &QTimer::timeout, this, &TourTable::SeatWaitOver);
+    connect(&sweep_, &QTimer::timeout, this, &TourTable::SweepUnclaimedSeats);
+    clock_.start();
+    sweep_.start(std::clamp(options_.SeatWaitMs / 4, 250, 5000));
 }
 
 TourTable::~TourTable() {
@@ -75,14 +82,22 @@ TourTable::Conn* TourTable::Find(QTcpSocket* socket) {
 void TourTable::NewConnection() {
     while (listener_->hasPendingConnections()) {
         QTcpSocket* socket = listener_->nextPendingConnection();
+        // A table has four seats: a crowd of connections that name none is turned away
+        // rather than held until the seat wait runs out.
+        if (conns_.size() >= kMaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto conn = std::make_unique<Conn>(socket);
         conns_.push_back(std::move(conn));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Closed(socket); });
         connect(socket, &QTcpSocket::errorOccurred, socket, [socket] { socket->abort(); });
-        // A connection that never names its seat does not stay.
-        QTimer::singleShot(options_.SeatWaitMs, socket, [this, socket] {
+        // A connection that never names its seat does not stay (it has at least ten
+        // seconds to do so, however short the seat wait).
+        QTimer::singleShot(std::max(options_.SeatWaitMs, 10000), socket, [this, socket] {
             Conn* conn = Find(socket);
             if (conn && conn->Seat == 0 && !conn->Retired) socket->abort();
         });
@@ -170,10 +185,9 @@ void TourTable::WaitingFrame(Conn& conn, const std::string& bytes) {
         for (int seat = 1; seat <= 4; ++seat)
             if (seat != conn.Seat) SendTo(seat, bytes);
     } else if (decoded.Frame.Kind == FrameKind::Leave) {
-        const int seat = conn.Seat;
-        const std::string nick = conn.Nick;
+        // The registry first: whoever sees the connection close finds the seat free.
+        FreeSeat(conn.Seat, conn.Nick);
         Drop(conn);
-        FreeSeat(seat, nick);
     }
 }
 
@@ -275,28 +289,56 @@ void TourTable::SeatWaitOver() {
     // The table did not fill in time: the waiting players are let go and their seats freed.
     for (int seat = 1; seat <= 4; ++seat)
         if (Conn* conn = seats_[static_cast<std::size_t>(seat - 1)]) {
-            const std::string nick = conn->Nick;
+            FreeSeat(seat, conn->Nick);
             Drop(*conn);
-            FreeSeat(seat, nick);
         }
+}
+
+void TourTable::SweepUnclaimedSeats() {
+    if (game_) return;
+    TableRow table;
+    for (const TableRow& t : storage_.Tables())
+        if (t.Number == number_) table = t;
+    if (table.Number == 0) return;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string& nick = table.Seats[k].Nick;
+        if (nick == "X" || seats_[k] != nullptr) {
+            unclaimedNick_[k].clear();
+            continue;
+        }
+        // A seat taken in the registry whose player never connects (a lobby that went
+        // away) would keep the table from ever filling.
+        if (unclaimedNick_[k] != nick) {
+            unclaimedNick_[k] = nick;
+            unclaimedSince_[k] = clock_.elapsed();
+        } else if (clock_.elapsed() - unclaimedSince_[k] >= options_.SeatWaitMs) {
+            FreeSeat(static_cast<int>(k) + 1, nick);
+            unclaimedNick_[k].clear();
+        }
+    }
 }
 
 void TourTable::End(Ending ending, int seat) {
     moveClock_.stop();
+    // The standings and the registry first: a player who reads them after the last
+    // frame finds the game counted and the table free.
     if (ending == Ending::Finished) {
         lastResults_ = game_->Results();
         haveLastResults_ = true;
         RecordResults(lastResults_);
+    } else {
+        RecordBrokenOff(seat);
+    }
+    storage_.ClearTable(number_);
+    if (ending == Ending::Finished) {
         const std::string finished = TableFinishedFrame();
         for (int s = 1; s <= 4; ++s) SendTo(s, finished);
     } else {
-        RecordBrokenOff(seat);
         const std::string frame = ending == Ending::Left ? PlayerLeftFrame(seat) : TimeOutFrame(seat);
         for (int s = 1; s <= 4; ++s)
             if (s != seat) SendTo(s, frame);
     }
     game_.reset();
-    storage_.ClearTable(number_);
     // A finished table keeps its connections until the players close them (TourSeat 1
     // still reports its results); a broken-off one closes them after the last frame.
     for (int s = 1; s <= 4; ++s) {

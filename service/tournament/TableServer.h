@@ -4,6 +4,7 @@
 #include "net/TableFrames.h"
 #include "tournament/TournamentGame.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutex>
 #include <QObject>
@@ -67,6 +68,8 @@ private:
     void RestartClock();
     void ClockRanOut();
     void SeatWaitOver();
+    // Frees registry seats whose holders never came to the table within the seat wait.
+    void SweepUnclaimedSeats();
     void End(Ending ending, int seat);
     void RecordResults(const std::array<int, 4>& results);
     void RecordBrokenOff(int seat);
@@ -86,6 +89,11 @@ private:
     bool haveLastResults_ = false;
     QTimer moveClock_;
     QTimer seatWait_;
+    QTimer sweep_;
+    // Registry seats taken by someone who is not connected: since when, under which nick.
+    std::array<std::string, 4> unclaimedNick_;
+    std::array<qint64, 4> unclaimedSince_{};
+    QElapsedTimer clock_;
 };
 
 // The ten tables of the tournament, table t on base port + t.

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <random>
 #include <cstdlib>
 #include <mutex>
 
@@ -255,6 +256,40 @@ quint16 ClosedPort() { return FreePort(); }
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+namespace {
+
+// A base port whose ten table ports are free now, outside the range the system hands out
+// for outgoing connections.
+int FreeTableBase(std::mt19937& random) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
+        std::vector<std::unique_ptr<QTcpServer>> probes;
+        bool free = true;
+        for (int t = 1; t <= 10 && free; ++t) {
+            probes.push_back(std::make_unique<QTcpServer>());
+            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
+        }
+        if (free) return base;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<ServiceProcess> ServiceWithTables(int& base, const QStringList& extra, const std::string& db) {
+    std::mt19937 random(std::random_device{}());
+    // Another process may take a port between the probe and the service's start: the
+    // service then refuses to start, and the next base is tried.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        base = FreeTableBase(random);
+        if (base == 0) return nullptr;
+        auto service = std::make_unique<ServiceProcess>(
+            db, QStringList{"--rate-limit", "0", "--tour-port", QString::number(base)} + extra);
+        if (service->Started()) return service;
+    }
+    return nullptr;
 }
 
 } // namespace vesrin::test

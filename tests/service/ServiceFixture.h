@@ -83,6 +83,11 @@ using Words = std::vector<std::string>;
 // A loopback port on which nothing listens.
 quint16 ClosedPort();
 
+// A service that runs the tournament tables too, on ten free loopback ports from
+// `base` + 1 (nullptr when none could be started). `extra` adds options such as
+// "--move-clock".
+std::unique_ptr<ServiceProcess> ServiceWithTables(int& base, const QStringList& extra = {}, const std::string& db = {});
+
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
 } // namespace vesrin::test

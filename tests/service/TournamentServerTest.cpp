@@ -2,6 +2,7 @@
 
 #include "ServiceFixture.h"
 
+#include "net/TableFrames.h"
 #include "online/ServiceReplies.h"
 
 #include <QHostAddress>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <sstream>
 
 #include <csignal>
@@ -27,22 +27,6 @@ namespace {
 constexpr int kBotWaitMs = 180000;
 
 QString BotBinary() { return QString::fromLocal8Bit(std::getenv("VESRIN_BINARY_DIR")) + "/bin/vesrin-bot"; }
-
-// A base port whose ten table ports are free now, outside the range the system hands out
-// for outgoing connections.
-int FreeTableBase(std::mt19937& random) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
-        std::vector<std::unique_ptr<QTcpServer>> probes;
-        bool free = true;
-        for (int t = 1; t <= 10 && free; ++t) {
-            probes.push_back(std::make_unique<QTcpServer>());
-            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-        }
-        if (free) return base;
-    }
-    return 0;
-}
 
 struct BotRun {
     std::unique_ptr<QProcess> Process = std::make_unique<QProcess>();
@@ -70,15 +54,8 @@ class TournamentServerTest : public ::testing::Test {
 protected:
     // A service with the tournament tables; the move clock and the seat wait in seconds.
     void StartService(const QString& moveClock = "30", const QString& seatWait = "60", const std::string& db = {}) {
-        std::mt19937 random(std::random_device{}());
-        for (int attempt = 0; attempt < 5 && !(service_ && service_->Started()); ++attempt) {
-            base_ = FreeTableBase(random);
-            ASSERT_NE(base_, 0);
-            service_ = std::make_unique<ServiceProcess>(
-                db, QStringList{"--rate-limit", "0", "--tour-port", QString::number(base_), "--move-clock",
-                                           moveClock, "--seat-wait", seatWait});
-        }
-        ASSERT_TRUE(service_ && service_->Started());
+        service_ = ServiceWithTables(base_, {"--move-clock", moveClock, "--seat-wait", seatWait}, db);
+        ASSERT_TRUE(service_ != nullptr);
         for (int i = 1; i <= 4; ++i) {
             const std::string nick = "Player" + std::to_string(i);
             ASSERT_EQ(Account(AccountCreate({nick, "secret" + std::to_string(i), "City" + std::to_string(i), "1-015", "",
@@ -135,6 +112,15 @@ protected:
         std::vector<std::string> nicks;
         for (int seat = 1; seat <= 4; ++seat) nicks.push_back(fields.at(7 + 8 * static_cast<std::size_t>(seat - 1)));
         return nicks;
+    }
+
+    // Connects to a table and sends "connect" with the seat, as the program does.
+    bool SayConnect(QTcpSocket& socket, int table, int seat) {
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + table));
+        if (!socket.waitForConnected(20000)) return false;
+        const std::string frame = EncodeFrame("connect" + std::to_string(seat), seat).value();
+        socket.write(frame.data(), static_cast<qint64>(frame.size()));
+        return socket.waitForBytesWritten(20000);
     }
 
     std::unique_ptr<ServiceProcess> service_;
@@ -267,17 +253,57 @@ TEST_F(TournamentServerTest, APlayerWhoStopsMovingGetsTheServersTimeOut) {
     EXPECT_EQ(SeatNicks(9), (std::vector<std::string>{"X", "X", "X", "X"}));
 }
 
+TEST_F(TournamentServerTest, ABotThatCannotPlaySaysWhy) {
+    StartService();
+    // Table 6 is full in the registry.
+    for (int player = 1; player <= 4; ++player) {
+        const ClientValues me{"Player" + std::to_string(player), 0, 0, 0, "1-015", "City", 'M', "127.0.0.1"};
+        ASSERT_EQ(Tour(SeatWrite(42, 6, player, SeatAction::Take, me, "secret" + std::to_string(player))), "ok");
+    }
+    struct Case {
+        const char* Name;
+        QString Service;
+        QString Password;
+        int Table;
+        int Code;
+    };
+    const QString here = QStringLiteral("http://127.0.0.1:%1").arg(service_->Port());
+    const Case cases[] = {
+        {"no service", QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()), "secret1", 1, 1},
+        {"no free seat", here, "secret1", 6, 2},
+        {"a wrong password", here, "wrong", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QProcess bot;
+        bot.start(BotBinary(), {"tournament", "--service", c.Service, "--nick", "Player1", "--password", c.Password,
+                                "--table", QString::number(c.Table)});
+        ASSERT_TRUE(bot.waitForFinished(kBotWaitMs));
+        EXPECT_EQ(bot.exitCode(), c.Code) << bot.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(TournamentServerTest, PlayersWhoseTableDoesNotFillAreLetGo) {
+    StartService("30", "1");
+    const ClientValues one{"Player1", 0, 0, 0, "1-015", "City1", 'M', "127.0.0.1"};
+    ASSERT_EQ(Tour(SeatWrite(42, 5, 1, SeatAction::Take, one, "secret1")), "ok");
+    QTcpSocket socket;
+    ASSERT_TRUE(SayConnect(socket, 5, 1));
+    // After the seat wait of one second the server closes the connection and frees the seat.
+    EXPECT_TRUE(socket.waitForDisconnected(60000));
+    EXPECT_EQ(SeatNicks(5), (std::vector<std::string>{"X", "X", "X", "X"}));
+
+    // A seat whose player never connects is freed too.
+    ASSERT_EQ(Tour(SeatWrite(42, 4, 1, SeatAction::Take, one, "secret1")), "ok");
+    for (int i = 0; i < 1200 && SeatNicks(4)[0] != "X"; ++i) QThread::msleep(50);
+    EXPECT_EQ(SeatNicks(4), (std::vector<std::string>{"X", "X", "X", "X"}));
+}
+
 TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
     StartService();
     // Nobody holds seat 1 of table 2: a connection that claims it is closed at once.
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 2));
-    ASSERT_TRUE(socket.waitForConnected(20000));
-    std::string frame = "connect1";
-    frame.resize(49, '#');
-    frame += '1';
-    socket.write(frame.data(), static_cast<qint64>(frame.size()));
-    socket.flush();
+    ASSERT_TRUE(SayConnect(socket, 2, 1));
     EXPECT_TRUE(socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(20000));
 
     // Seats fill in order; a player sits at one place only and leaves only his own seat.
@@ -294,10 +320,7 @@ TEST_F(TournamentServerTest, OnlyTheSeatsHolderSitsDownAtTheTable) {
 
     // A seated player whose connection closes before the table fills gives his seat back.
     QTcpSocket seated;
-    seated.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(base_ + 2));
-    ASSERT_TRUE(seated.waitForConnected(20000));
-    seated.write(frame.data(), static_cast<qint64>(frame.size()));
-    seated.flush();
+    ASSERT_TRUE(SayConnect(seated, 2, 1));
     seated.disconnectFromHost();
     // The server frees only a seat it gave: a refused connection would leave it taken.
     for (int i = 0; i < 600 && SeatNicks(2)[0] != "X"; ++i) QThread::msleep(50);
