@@ -11,19 +11,15 @@
 #include "table/Attention.h"
 #include "table/WordText.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTextEdit>
 
 namespace vesrin {
 
@@ -53,6 +49,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     hints_.Install();
+    cursors_.Install();
     Menu = new MainMenu(this, context_, balloons_);
     Menu->hide();
     host_ = std::make_unique<AppOptionsHost>(*this, context_);
@@ -138,15 +135,7 @@ void TForm1::ApplyCursors() {
     if (Edit1) cursors_.Assign(Edit1, CursorRole::Edit);
 }
 
-void TForm1::ApplyCursorsTo(QWidget& window) {
-    cursors_.Assign(&window, CursorRole::Arrow);
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) cursors_.Assign(button, CursorRole::Hand);
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->openExternalLinks()) cursors_.Assign(label, CursorRole::Hand);
-    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) cursors_.Assign(edit, CursorRole::Edit);
-    for (QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) cursors_.Assign(edit->viewport(), CursorRole::Edit);
-    for (QTextEdit* edit : window.findChildren<QTextEdit*>()) cursors_.Assign(edit->viewport(), CursorRole::Edit);
-}
+void TForm1::ApplyCursorsTo(QWidget& window) { cursors_.AssignWindow(window); }
 
 void TForm1::ShowWaitingBanner() {
     if (bannerShown_) return;

@@ -2,8 +2,14 @@
 
 #include "table/ResourceLibrary.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -86,6 +92,32 @@ void ProgramCursors::Assign(QWidget* control, CursorRole role) {
         assigned_.emplace_back(control, role);
     control->setCursor(Cursor(role));
     UpdateClock();
+}
+
+void ProgramCursors::AssignWindow(QWidget& window) {
+    Assign(&window, CursorRole::Arrow);
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) Assign(button, CursorRole::Hand);
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->openExternalLinks()) Assign(label, CursorRole::Hand);
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) Assign(edit, CursorRole::Edit);
+    for (QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) Assign(edit->viewport(), CursorRole::Edit);
+    for (QTextEdit* edit : window.findChildren<QTextEdit*>()) Assign(edit->viewport(), CursorRole::Edit);
+}
+
+void ProgramCursors::Install() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+bool ProgramCursors::eventFilter(QObject* watched, QEvent* event) {
+    // Dialogs are made when they open: each takes the cursors as it first shows.
+    if (event->type() == QEvent::Show) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && !dialog->property("vesrinCursors").toBool()) {
+            dialog->setProperty("vesrinCursors", true);
+            AssignWindow(*dialog);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ProgramCursors::Advance() {

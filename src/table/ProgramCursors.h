@@ -39,6 +39,11 @@ public:
 
     // Gives a control the cursor of a role and keeps it stepping with the animation.
     void Assign(QWidget* control, CursorRole role);
+    // A whole window: the arrow on its area, the hand on its buttons and links, the edit
+    // cursor on its text fields.
+    void AssignWindow(QWidget& window);
+    // From now on every dialog of the application takes the cursors as it is shown.
+    void Install();
 
     // One tick of the animation clock; every role whose frame time has passed moves on.
     void Advance();
@@ -59,6 +64,9 @@ public:
         ProgramCursors& cursors_;
     };
     bool Busy() const { return busyDepth_ > 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Role {

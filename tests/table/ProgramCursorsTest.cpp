@@ -1,9 +1,13 @@
 #include "table/ProgramCursors.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,21 @@ TEST(ProgramCursors, AnAnimatedCursorStepsThroughItsFramesOnTheControlsThatShowI
     // A control that changes its role takes the other cursor's frames.
     cursors.Assign(picture, CursorRole::Arrow);
     EXPECT_EQ(PictureOf(picture->cursor()), PictureOf(cursors.Cursor(CursorRole::Arrow)));
+}
+
+TEST(ProgramCursors, EveryDialogTakesTheCursorsAsItShows) {
+    ProgramCursors cursors;
+    cursors.Load(true);
+    cursors.Install();
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    auto* button = new QPushButton(QStringLiteral("Ok"), &dialog);
+    auto* plain = new QLabel(QStringLiteral("text"), &dialog);
+    dialog.show();
+    EXPECT_EQ(PictureOf(dialog.cursor()), PictureOf(cursors.Cursor(CursorRole::Arrow)));
+    EXPECT_EQ(PictureOf(field->cursor()), PictureOf(cursors.Cursor(CursorRole::Edit)));
+    EXPECT_EQ(PictureOf(button->cursor()), PictureOf(cursors.Cursor(CursorRole::Hand)));
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetCursor)) << "a plain text keeps its window's arrow";
 }
 
 TEST(ProgramCursors, ThePlatformsShapesWhenTheSettingIsOffAndNoClockRuns) {
