@@ -30,7 +30,7 @@ public:
 
     // One step of the cycle (the timer's work).
     void TimerCalTimer();
-    // The cycle runs only while the menu is up.
+    // The cycle runs only while the menu is up and its window not minimised.
     void MenuVisible(bool visible);
 
 private:

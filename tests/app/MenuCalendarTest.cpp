@@ -92,6 +92,11 @@ TEST_F(MenuCalendarTest, TheCycleStopsWhileTheMenuIsHidden) {
     EXPECT_FALSE(Calendar().TimerCal.isActive());
     Menu().show();
     EXPECT_TRUE(Calendar().TimerCal.isActive());
+    // A minimised window keeps the menu shown but out of sight.
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(Calendar().TimerCal.isActive());
+    form->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(Calendar().TimerCal.isActive());
 }
 
 } // namespace
