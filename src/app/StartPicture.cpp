@@ -86,14 +86,14 @@ void StartPicture::Tick() {
 
 void StartPicture::DrawTitle(QPainter& p, int tick) const {
     // Each letter rides a wave that runs along the title, and its colour goes from
-    // gold to red and back with the wave.
+    // gold to red and back with the wave; the wave comes round every TitlePeriod ticks.
     const QFontMetrics metrics(titleFont_);
     const int total = metrics.horizontalAdvance(title_);
     int x = TitleArea.left() + (TitleArea.width() - total) / 2;
     const int baseTop = TitleArea.top() + (TitleArea.height() - metrics.height()) / 2;
     for (int i = 0; i < title_.size(); ++i) {
         const QString letter = title_.mid(i, 1);
-        const double wave = std::sin((tick * 6 - i * 40) * M_PI / 180.0);
+        const double wave = std::sin(((tick % TitlePeriod) * 6 - i * 40) * M_PI / 180.0);
         const int top = baseTop + int(std::lround(wave * 8));
         const double warm = (wave + 1) / 2;
         const QColor colour(255, int(80 + 135 * warm), int(40 * warm));
