@@ -621,21 +621,34 @@ void MainMenu::DrawClock() {
     }
     const QTime now = QTime::currentTime();
     const bool separator = now.msec() > 500;
-    // The picture changes only with the minute and the blinking separator.
-    const int key = (now.hour() * 60 + now.minute()) * 2 + (separator ? 1 : 0);
+    // The picture changes only with the minute and the blinking separator: the two
+    // faces of a minute are drawn when it begins, and a blink only shows the other one
+    // where the separator stands.
+    const int minute = now.hour() * 60 + now.minute();
+    const int key = minute * 2 + (separator ? 1 : 0);
     if (key == clockKey_) return;
+    const bool sameMinute = clockKey_ >= 0 && clockKey_ / 2 == minute;
     clockKey_ = key;
-    QImage clock = Resource(QStringLiteral("GClockBG")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (clock.isNull()) return;
-    QPainter p(&clock);
-    const std::array<int, 4> digits = {now.hour() / 10, now.hour() % 10, now.minute() / 10, now.minute() % 10};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i == 0 && digits[0] == 0) continue;
-        p.drawImage(ClockDigitX[i], ClockDigitY, Resource(QStringLiteral("GBClock%1").arg(digits[i])));
+    if (!sameMinute) {
+        QImage face = Resource(QStringLiteral("GClockBG")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (face.isNull()) return;
+        QPainter p(&face);
+        const std::array<int, 4> digits = {now.hour() / 10, now.hour() % 10, now.minute() / 10, now.minute() % 10};
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i == 0 && digits[0] == 0) continue;
+            p.drawImage(ClockDigitX[i], ClockDigitY, Resource(QStringLiteral("GBClock%1").arg(digits[i])));
+        }
+        p.end();
+        clockFaces_[0] = face;
+        QPainter withSeparator(&face);
+        withSeparator.drawImage(ClockSeparator, Resource(QStringLiteral("GBClockP")));
+        withSeparator.end();
+        clockFaces_[1] = face;
+        ImClock1->SetPicture(clockFaces_[separator ? 1 : 0]);
+        return;
     }
-    if (separator) p.drawImage(ClockSeparator, Resource(QStringLiteral("GBClockP")));
-    p.end();
-    ImClock1->SetPicture(clock);
+    const QRect blink(ClockSeparator, Resource(QStringLiteral("GBClockP")).size());
+    ImClock1->SetPicture(clockFaces_[separator ? 1 : 0], QRegion(blink));
 }
 
 QString MainMenu::StatsHint(const Settings& options, int variant) {

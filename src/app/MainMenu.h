@@ -182,6 +182,8 @@ private:
     std::array<qint64, 2> animationDue_{};
     int ticks_ = 0;
     int clockKey_ = -1;
+    // The clock's picture of the current minute without and with its separator.
+    std::array<QImage, 2> clockFaces_;
     int statsMinute_ = -1;
 };
 
