@@ -1,6 +1,7 @@
 // Drives the real program in a real window and measures it at rest: the CPU time of the
 // idle main menu and of the idle table waiting for the player over ten seconds, the
-// menu's ticks in that time, and the resident memory on the menu and after each of a
+// menu's ticks, the pictures of the left animation and of the left flames painted in
+// that time, and the resident memory on the menu and after each of a
 // number of whole games. Keys and clicks go to the program as real input events; the
 // local player's cards are chosen by the computer players. While it measures, the
 // driver itself is asleep (no timer of its own runs).
@@ -94,6 +95,7 @@ private:
                               if (measure_ == Measure::Menu) {
                                   if (!shots_.isEmpty()) Shots(0);
                                   Form().Menu->RxGIFAn1->installEventFilter(this);
+                                  Form().Menu->ImageSvLeft->installEventFilter(this);
                                   Idle("menu", [this] { return Form().Menu->TickCount(); }, [this] { Finish(); });
                                   return;
                               }
@@ -171,6 +173,7 @@ private:
         tick_.stop();
         QTimer::singleShot(1000, this, [this, what, frames, then] {
             animationPaints_ = 0;
+            flamePaints_ = 0;
             const Ticks before = CpuTicks();
             const int framesBefore = frames();
             QTimer::singleShot(seconds_ * 1000, this, [this, what, frames, then, before, framesBefore] {
@@ -182,7 +185,10 @@ private:
                 Figure((name + "_cpu_percent").c_str(), double(ticks) * 100.0 / (double(seconds_) * 100.0));
                 Figure((name + "_ticks").c_str(), double(frames() - framesBefore));
                 Figure((name + "_rss_kb").c_str(), double(ResidentKb()));
-                if (name == "menu") Figure("menu_animation_frames", animationPaints_);
+                if (name == "menu") {
+                    Figure("menu_animation_frames", animationPaints_);
+                    Figure("menu_flame_pictures", flamePaints_);
+                }
                 then();
             });
         });
@@ -206,13 +212,17 @@ private:
         action();
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++animationPaints_;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (watched == Form().Menu->RxGIFAn1) ++animationPaints_;
+            else ++flamePaints_;
+        }
         return false;
     }
 
     Measure measure_;
     int animationPaints_ = 0;
+    int flamePaints_ = 0;
     int games_;
     int seconds_;
     QString shots_;

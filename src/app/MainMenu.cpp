@@ -26,6 +26,8 @@ namespace {
 constexpr int kFlameWidth = 20;
 constexpr int kFlameHeight = 30;
 constexpr int kFlameCount = 6;
+// The menu's moving parts go to the screen on every second tick of the 20 ms timer.
+constexpr int kTicksPerPicture = 2;
 // Where the three flames of each side decoration burn.
 constexpr std::array<QPoint, 3> kFlameSpots = {QPoint(16, 15), QPoint(41, 1), QPoint(66, 15)};
 
@@ -65,16 +67,33 @@ void MenuTextPanel::SetStyle(const QColor& colour, const QFont& font, const QIma
     update();
 }
 
+void MenuTextPanel::SetPlacement(int lift, int glyphLeft) {
+    lift_ = lift;
+    glyphLeft_ = glyphLeft;
+    update();
+}
+
+QRect MenuTextPanel::GlyphRect() const {
+    if (glyph_.isNull()) return {};
+    return QRect(QPoint(glyphLeft_, (height() - glyph_.height()) / 2 - lift_), glyph_.size());
+}
+
+QRect MenuTextPanel::TextRect() const {
+    if (text_.isEmpty()) return {};
+    const QRect glyph = GlyphRect();
+    const int left = glyph.isEmpty() ? 0 : glyph.right() + 3;
+    const QFontMetrics metrics(font_);
+    const int advance = metrics.horizontalAdvance(text_);
+    const int x = std::max(left, left + (width() - left - advance) / 2);
+    return QRect(x, (height() - metrics.height()) / 2 - lift_, advance, metrics.height());
+}
+
 void MenuTextPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    int left = 0;
-    if (!glyph_.isNull()) {
-        p.drawImage(2, (height() - glyph_.height()) / 2, glyph_);
-        left = glyph_.width() + 4;
-    }
-    const QFontMetrics metrics(font_);
-    const int x = std::max(left, left + (width() - left - metrics.horizontalAdvance(text_)) / 2);
-    DrawTextAt(p, font_, colour_, x, (height() - metrics.height()) / 2, text_);
+    const QRect glyph = GlyphRect();
+    if (!glyph.isEmpty()) p.drawImage(glyph.topLeft(), glyph_);
+    const QRect text = TextRect();
+    if (!text.isEmpty()) DrawTextAt(p, font_, colour_, text.left(), text.top(), text_);
 }
 
 MainMenu::MainMenu(QWidget* window, ProgramContext& context, HintBalloons& balloons)
@@ -187,7 +206,13 @@ void MainMenu::LayoutMainMenu() {
 
     ImTitle->setGeometry(places_.ImTitle);
     ImTitle->SetPicture(Sized(QStringLiteral("GTitle"), places_.ImTitle.size()));
-    for (std::size_t i = 0; i < RankingPanels.size(); ++i) RankingPanels[i]->setGeometry(places_.RankingPanels[i]);
+    // The plaque begins ScaleLen(5) above the first row and holds the three rows in its
+    // three equal bands: each row's text stands in the middle of its band, clear of the
+    // frame at the plaque's edges, and a medal stands inside that frame.
+    for (std::size_t i = 0; i < RankingPanels.size(); ++i) {
+        RankingPanels[i]->setGeometry(places_.RankingPanels[i]);
+        RankingPanels[i]->SetPlacement(scale.Len(5), scale.Len(6));
+    }
     Panel4->setGeometry(places_.Panel4);
     for (std::size_t i = 0; i < ProfileButtons.size(); ++i) ProfileButtons[i]->setGeometry(places_.ProfileRows[i]);
     Button6->setGeometry(places_.Button6);
@@ -213,7 +238,7 @@ void MainMenu::LayoutMainMenu() {
     PaintCaptions();
     PaintSideDecoration(*ImageSvLeft, QStringLiteral("GSvLeft"));
     PaintSideDecoration(*ImageSvRight, QStringLiteral("GSvRight"));
-    for (QImage& shown : shownAnimation_) shown = QImage();
+    for (AnimationShown& shown : shownAnimation_) shown.Number = -1;
     PaintAnimation(*RxGIFAn1, gifLeft_, QStringLiteral("PngMenu1"));
     PaintAnimation(*RxGIFAn2, gifRight_, QStringLiteral("PngMenu2"));
     ApplyGifAnimation();
@@ -476,37 +501,71 @@ QRect MainMenu::DrawFlames(MenuPicture& picture) {
 void MainMenu::MoveFlames(MenuPicture& picture) { picture.ShowChange(DrawFlames(picture)); }
 
 void MainMenu::PaintAnimation(MenuPicture& picture, QMovie& movie, const QString& underlay) {
-    const QImage frame = movie.currentImage();
-    QImage& shown = shownAnimation_[&picture == RxGIFAn2 ? 1 : 0];
+    const std::size_t side = &picture == RxGIFAn2 ? 1 : 0;
+    QImage frame = movie.currentImage();
+    // Premultiplied pixels are laid on the ground in one quick pass; other formats take
+    // a slow general path that even hands the rows to helper threads.
+    if (!frame.isNull() && frame.format() != QImage::Format_ARGB32_Premultiplied && frame.hasAlphaChannel())
+        frame.convertTo(QImage::Format_ARGB32_Premultiplied);
+    AnimationShown& shown = shownAnimation_[side];
+    QImage& ground = shown.Ground;
     const QSize size = picture.size().isEmpty() ? QSize(160, 200) : picture.size();
-    const bool whole = shown.isNull() || picture.Picture().size() != size;
-    const QRect changed = whole ? QRect(QPoint(0, 0), size) : ChangedPart(shown, frame);
-    shown = frame;
+    const int number = movie.currentFrameNumber();
+    const bool whole = shown.Number < 0 || picture.Picture().size() != size || ground.size() != size;
+    QRect changed;
+    if (whole) {
+        changed = QRect(QPoint(0, 0), size);
+    } else if (number != shown.Number) {
+        // The frames of an animation come round again and again, and so do the
+        // places where one differs from the one before.
+        const int key = shown.Number * 4096 + number;
+        auto known = shown.Changes.find(key);
+        if (known == shown.Changes.end()) known = shown.Changes.insert(key, ChangedPart(shown.Frame, frame));
+        changed = known.value();
+    }
+    shown.Frame = frame;
+    shown.Number = number;
+    changed &= QRect(QPoint(0, 0), size);
     if (changed.isEmpty()) return;
     if (whole) {
-        // The animation is laid on what the window shows under it and paints opaque.
+        // What the window shows under the animation, and where a background picture is
+        // drawn the side picture standing under it, is composed once: a frame then only
+        // lays its own pixels on a copy of it.
+        ground = QImage(size, QImage::Format_RGB32);
+        QPainter g(&ground);
+        const QPoint at = picture.mapTo(window(), QPoint(0, 0));
+        g.translate(-at);
+        PaintWindowGround(g, QRect(at, size), context_.Options, context_.Stores.TableBackground);
+        g.resetTransform();
+        const Settings& o = context_.Options;
+        if (o.BackgroundNo != 0 || o.MenuDesign == 2) g.drawImage(0, 0, Resource(underlay));
+        g.end();
+        // The animation paints opaque.
         picture.SetPicture(QImage(size, QImage::Format_RGB32), QRegion());
         picture.SetOpaque(picture.size() == size);
     }
     // Only the part where the frame differs from the last one is drawn again.
-    QPainter p(&picture.Canvas());
-    p.setClipRect(changed);
-    const QPoint at = picture.mapTo(window(), QPoint(0, 0));
-    p.translate(-at);
-    PaintWindowGround(p, changed.translated(at), context_.Options, context_.Stores.TableBackground);
-    p.resetTransform();
-    // The two side pictures stand under the animations only where a background
-    // picture is drawn.
-    const Settings& o = context_.Options;
-    if (o.BackgroundNo != 0 || o.MenuDesign == 2) p.drawImage(changed.topLeft(), Resource(underlay), changed);
-    if (!frame.isNull()) p.drawImage(changed.topLeft(), frame, changed);
-    p.end();
+    QImage& canvas = picture.Canvas();
+    const std::size_t rowBytes = std::size_t(changed.width()) * 4;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::memcpy(canvas.scanLine(y) + changed.left() * 4, ground.constScanLine(y) + changed.left() * 4, rowBytes);
+    if (!frame.isNull()) {
+        QPainter p(&canvas);
+        p.drawImage(changed.topLeft(), frame, changed);
+    }
     picture.ShowChange(changed);
+}
+
+bool MainMenu::InSight() const { return isVisible() && !window()->isMinimized(); }
+
+void MainMenu::WindowStateChanged() {
+    ApplyGifAnimation();
+    Calendar->MenuVisible(InSight());
 }
 
 void MainMenu::ApplyGifAnimation() {
     // Nothing moves while the window is minimised.
-    const bool run = context_.Options.GifAnimation && isVisible() && !window()->isMinimized();
+    const bool run = context_.Options.GifAnimation && InSight();
     if (run && animating_) return;
     animating_ = run;
     if (run) animationClock_.start();
@@ -529,31 +588,42 @@ void MainMenu::AdvanceAnimations() {
     for (auto [movie, due] : {std::pair<QMovie*, qint64*>{&gifLeft_, &animationDue_[0]},
                               std::pair<QMovie*, qint64*>{&gifRight_, &animationDue_[1]}}) {
         if (!movie->isValid() || now < *due) continue;
-        if (!movie->jumpToNextFrame()) movie->jumpToFrame(0);
-        // Each frame keeps its own delay; a late tick does not make the next one early.
-        *due = std::max(*due + std::max(movie->nextFrameDelay(), 20), now);
+        // Each frame keeps its own delay, counted from when it was due: frames fall due
+        // on time whenever they are shown, and one that is wholly overdue is passed over.
+        // A tick late by more than a round does not make the animation hurry to catch up.
+        if (now - *due > 1000) *due = now;
+        while (*due <= now) {
+            if (!movie->jumpToNextFrame()) movie->jumpToFrame(0);
+            *due += std::max(movie->nextFrameDelay(), 20);
+        }
     }
 }
 
 void MainMenu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    ApplyGifAnimation();
-    Calendar->MenuVisible(true);
+    WindowStateChanged();
 }
 
 void MainMenu::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    ApplyGifAnimation();
-    Calendar->MenuVisible(false);
+    WindowStateChanged();
     balloons_.CloseAll();
 }
+
+bool MainMenu::ShowsPicture(int tick) { return tick % kTicksPerPicture == 0; }
 
 void MainMenu::TickMainMenu() {
     ++ticks_;
     flamePhase_ = (flamePhase_ + 1) % kFlameCount;
-    MoveFlames(*ImageSvLeft);
-    MoveFlames(*ImageSvRight);
-    AdvanceAnimations();
+    // The flames and the animations move on with every tick, and what a shown picture
+    // holds is their state at that tick; but the pictures of two ticks go to the screen
+    // as one. A repaint costs the window system far more than the tick's own work,
+    // while 25 pictures a second look as smooth as 50.
+    if (ShowsPicture(ticks_)) {
+        MoveFlames(*ImageSvLeft);
+        MoveFlames(*ImageSvRight);
+        AdvanceAnimations();
+    }
     if (!ShowsMenuPanels(context_.Scale)) return;
     DrawClock();
     const QTime now = QTime::currentTime();
@@ -567,21 +637,34 @@ void MainMenu::DrawClock() {
     }
     const QTime now = QTime::currentTime();
     const bool separator = now.msec() > 500;
-    // The picture changes only with the minute and the blinking separator.
-    const int key = (now.hour() * 60 + now.minute()) * 2 + (separator ? 1 : 0);
+    // The picture changes only with the minute and the blinking separator: the two
+    // faces of a minute are drawn when it begins, and a blink only shows the other one
+    // where the separator stands.
+    const int minute = now.hour() * 60 + now.minute();
+    const int key = minute * 2 + (separator ? 1 : 0);
     if (key == clockKey_) return;
+    const bool sameMinute = clockKey_ >= 0 && clockKey_ / 2 == minute;
     clockKey_ = key;
-    QImage clock = Resource(QStringLiteral("GClockBG")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (clock.isNull()) return;
-    QPainter p(&clock);
-    const std::array<int, 4> digits = {now.hour() / 10, now.hour() % 10, now.minute() / 10, now.minute() % 10};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i == 0 && digits[0] == 0) continue;
-        p.drawImage(ClockDigitX[i], ClockDigitY, Resource(QStringLiteral("GBClock%1").arg(digits[i])));
+    if (!sameMinute) {
+        QImage face = Resource(QStringLiteral("GClockBG")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (face.isNull()) return;
+        QPainter p(&face);
+        const std::array<int, 4> digits = {now.hour() / 10, now.hour() % 10, now.minute() / 10, now.minute() % 10};
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i == 0 && digits[0] == 0) continue;
+            p.drawImage(ClockDigitX[i], ClockDigitY, Resource(QStringLiteral("GBClock%1").arg(digits[i])));
+        }
+        p.end();
+        clockFaces_[0] = face;
+        QPainter withSeparator(&face);
+        withSeparator.drawImage(ClockSeparator, Resource(QStringLiteral("GBClockP")));
+        withSeparator.end();
+        clockFaces_[1] = face;
+        ImClock1->SetPicture(clockFaces_[separator ? 1 : 0]);
+        return;
     }
-    if (separator) p.drawImage(ClockSeparator, Resource(QStringLiteral("GBClockP")));
-    p.end();
-    ImClock1->SetPicture(clock);
+    const QRect blink(ClockSeparator, Resource(QStringLiteral("GBClockP")).size());
+    ImClock1->SetPicture(clockFaces_[separator ? 1 : 0], QRegion(blink));
 }
 
 QString MainMenu::StatsHint(const Settings& options, int variant) {

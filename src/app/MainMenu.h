@@ -29,6 +29,12 @@ public:
     void SetStyle(const QColor& colour, const QFont& font, const QImage& glyph);
     const QColor& TextColour() const { return colour_; }
     const QImage& Glyph() const { return glyph_; }
+    // The text stands `lift` pixels above the line's middle, and the glyph `glyphLeft`
+    // pixels in from the left: so both keep clear of the frame of the plaque below.
+    void SetPlacement(int lift, int glyphLeft);
+    // Where the glyph and the text are drawn (empty when there is none).
+    QRect GlyphRect() const;
+    QRect TextRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +44,8 @@ private:
     QColor colour_;
     QFont font_;
     QImage glyph_;
+    int lift_ = 0;
+    int glyphLeft_ = 2;
 };
 
 // The main menu over the table background: the title with the three best results of
@@ -97,6 +105,11 @@ public:
     void ApplyFonts(const QFont& buttonFont);
     // Runs or freezes the two animations after the "Gif-animation" option.
     void ApplyGifAnimation();
+    // The menu is shown and its window not minimised: only then do its animations and
+    // the calendar's cycle run.
+    bool InSight() const;
+    // The window was minimised or brought back.
+    void WindowStateChanged();
     // The animations show their next frames once their frames' delays have passed
     // (from the menu tick).
     void AdvanceAnimations();
@@ -114,6 +127,9 @@ public:
     int FlamePhase() const { return flamePhase_; }
     // The ticks the menu has had since the program started.
     int TickCount() const { return ticks_; }
+    // Whether the moving parts are drawn again at this tick (the 1st, 2nd, ... of the
+    // menu): they are every second one.
+    static bool ShowsPicture(int tick);
     const MainMenuPlaces& Places() const { return places_; }
     // The statistic a panel variant 1..7 shows, as its hint names it.
     static QString StatsHint(const Settings& options, int variant);
@@ -150,14 +166,24 @@ private:
     // Each flame spot of each side as it looks with each frame of the strip, composed
     // with the decoration when it is laid out: a tick only copies them.
     std::array<std::array<std::array<QImage, 6>, 3>, 2> flameTiles_;
-    // The animation frames last drawn (left, right): a frame like the last one paints
-    // nothing, another one only where it differs.
-    std::array<QImage, 2> shownAnimation_;
+    // Per animation (left, right): the frame last drawn and its number, what stands
+    // under the animation (composed when it is laid out), and where one frame differs
+    // from another, worked out the first time the one follows the other. A frame like
+    // the last one paints nothing, another one only where it differs.
+    struct AnimationShown {
+        QImage Frame;
+        int Number = -1;
+        QImage Ground;
+        QHash<int, QRect> Changes;
+    };
+    std::array<AnimationShown, 2> shownAnimation_;
     bool animating_ = false;
     QElapsedTimer animationClock_;
     std::array<qint64, 2> animationDue_{};
     int ticks_ = 0;
     int clockKey_ = -1;
+    // The clock's picture of the current minute without and with its separator.
+    std::array<QImage, 2> clockFaces_;
     int statsMinute_ = -1;
 };
 

@@ -49,7 +49,8 @@ bool MenuCalendar::ShowCalendar() {
     ImCalR->show();
     ImCalL->raise();
     ImCalR->raise();
-    MenuVisible(ImCalL->parentWidget() && ImCalL->parentWidget()->isVisible());
+    const QWidget* menu = ImCalL->parentWidget();
+    MenuVisible(menu && menu->isVisible() && !menu->window()->isMinimized());
     return true;
 }
 

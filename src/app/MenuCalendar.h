@@ -31,7 +31,7 @@ public:
 
     // One step of the cycle (the timer's work).
     void TimerCalTimer();
-    // The pictures change only while the menu is up.
+    // The pictures change only while the menu is up and its window not minimised.
     void MenuVisible(bool visible);
 
 private:

@@ -66,6 +66,14 @@ void StartPicture::Compose(const QString& title, const QString& versionDate, con
     const QString version = QString::fromLatin1(Version);
     DrawTextAt(p, versionFont, QColor(255, 215, 0), CentredLeft(versionFont, version, 230, 530), 315, version);
     p.end();
+    // The letters ride 8 pixels up and down with a shadow 2 pixels off; a few pixels
+    // more on each side hold what a glyph draws beyond its advance.
+    const QFontMetrics metrics(titleFont_);
+    const int total = metrics.horizontalAdvance(title_);
+    const int left = TitleArea.left() + (TitleArea.width() - total) / 2;
+    const int baseTop = TitleArea.top() + (TitleArea.height() - metrics.height()) / 2;
+    titleBox_ = QRect(left - 6, baseTop - 12, total + 14, metrics.height() + 26).intersected(TitleArea);
+    for (QImage& frame : titleFrames_) frame = QImage();
     ticks_ = 0;
     update();
 }
@@ -73,19 +81,19 @@ void StartPicture::Compose(const QString& title, const QString& versionDate, con
 void StartPicture::Tick() {
     if (!Composed()) return;
     ++ticks_;
-    update(TitleArea);
+    update(titleBox_);
 }
 
-void StartPicture::DrawTitle(QPainter& p) const {
+void StartPicture::DrawTitle(QPainter& p, int tick) const {
     // Each letter rides a wave that runs along the title, and its colour goes from
-    // gold to red and back with the wave.
+    // gold to red and back with the wave; the wave comes round every TitlePeriod ticks.
     const QFontMetrics metrics(titleFont_);
     const int total = metrics.horizontalAdvance(title_);
     int x = TitleArea.left() + (TitleArea.width() - total) / 2;
     const int baseTop = TitleArea.top() + (TitleArea.height() - metrics.height()) / 2;
     for (int i = 0; i < title_.size(); ++i) {
         const QString letter = title_.mid(i, 1);
-        const double wave = std::sin((ticks_ * 6 - i * 40) * M_PI / 180.0);
+        const double wave = std::sin(((tick % TitlePeriod) * 6 - i * 40) * M_PI / 180.0);
         const int top = baseTop + int(std::lround(wave * 8));
         const double warm = (wave + 1) / 2;
         const QColor colour(255, int(80 + 135 * warm), int(40 * warm));
@@ -99,7 +107,19 @@ QImage StartPicture::Frame() const {
     QImage frame = picture_;
     if (frame.isNull()) return frame;
     QPainter p(&frame);
-    DrawTitle(p);
+    p.setClipRect(titleBox_);
+    DrawTitle(p, ticks_);
+    return frame;
+}
+
+const QImage& StartPicture::TitleFrame(int tick) {
+    QImage& frame = titleFrames_[std::size_t(tick % TitlePeriod)];
+    if (frame.isNull()) {
+        frame = picture_.copy(titleBox_);
+        QPainter p(&frame);
+        p.translate(-titleBox_.topLeft());
+        DrawTitle(p, tick);
+    }
     return frame;
 }
 
@@ -109,15 +129,20 @@ void StartPicture::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::black);
         return;
     }
-    p.drawImage(event->rect(), picture_, event->rect());
-    if (event->rect().intersects(TitleArea)) {
-        p.setClipRect(TitleArea);
-        DrawTitle(p);
-    }
+    const QRegion still = event->region().subtracted(titleBox_);
+    for (const QRect& r : still) p.drawImage(r.topLeft(), picture_, r);
+    const QRect title = event->rect().intersected(titleBox_);
+    if (!title.isEmpty()) p.drawImage(title.topLeft(), TitleFrame(ticks_), title.translated(-titleBox_.topLeft()));
     if (!painted_) {
         painted_ = true;
         NoteStartMoment("start picture painted");
     }
+}
+
+void StartPicture::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The start picture is left for good: its title frames are not needed again.
+    for (QImage& frame : titleFrames_) frame = QImage();
 }
 
 void StartPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 namespace vesrin {
@@ -26,6 +27,8 @@ public:
     // One tick of the 20 ms timer: the letters move on.
     void Tick();
     int TickCount() const { return ticks_; }
+    // The part of the picture the moving letters can touch; a tick repaints only it.
+    QRect TitleBox() const { return titleBox_; }
 
     std::function<void()> Leave;
 
@@ -33,17 +36,26 @@ public:
     // Where the title letters move.
     static constexpr QRect TitleArea = QRect(232, 160, 296, 60);
 
+    // The letters' motion repeats after this many ticks.
+    static constexpr int TitlePeriod = 60;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void DrawTitle(QPainter& painter) const;
+    void DrawTitle(QPainter& painter, int tick) const;
+    // The title box as the letters stand at this tick; drawn the first time the tick
+    // comes round and kept, so later rounds only copy it.
+    const QImage& TitleFrame(int tick);
 
     QImage picture_;
     QString title_;
     QFont titleFont_;
+    QRect titleBox_;
+    std::array<QImage, TitlePeriod> titleFrames_;
     int ticks_ = 0;
     bool painted_ = false;
 };

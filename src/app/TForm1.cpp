@@ -565,7 +565,7 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     SetHeartbeat();
-    Menu->ApplyGifAnimation();
+    Menu->WindowStateChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -7,11 +7,13 @@
 #include "records/Roster.h"
 #include "records/WindowWords.h"
 #include "table/Attention.h"
+#include "table/ResourceLibrary.h"
 #include "table/TableGeometry.h"
 #include "table/WordText.h"
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
@@ -289,6 +291,90 @@ TEST_F(MainMenuTest, HelpWithoutItsPageSaysWhichFileIsMissing) {
     form->Help->trigger();
     EXPECT_EQ(said, QStringLiteral("Can`t find the file Vesrin.html"));
     EXPECT_TRUE(opened.empty());
+}
+
+// The three best results stand on the plain face of the title plaque at every window
+// size: no frame line and no suit ornament runs through a row's text or its medal, and
+// nothing of them hangs over the plaque's edge. The rows are as wide as the list
+// allows (twenty letters of name and a six-figure score).
+TEST_F(MainMenuTest, TheBestResultsStandOnThePlainPlaqueAtEverySize) {
+    struct Case {
+        int WindowSize;
+        bool Medals;
+    };
+    for (const Case& c : {Case{1, false}, Case{3, false}, Case{4, true}, Case{5, false}, Case{5, true}}) {
+        SCOPED_TRACE("window size " + std::to_string(c.WindowSize) + (c.Medals ? " with medals" : ""));
+        files.WriteRecords(files.LocalFile(), {},
+                           {MakeTopTenLine("Alexandra Konstanzia", 999999), MakeTopTenLine("Maximilian Wolfgang", -99999),
+                            MakeTopTenLine("Bartholomew Quentin", 88888)});
+        Settings options;
+        options.WindowSize = c.WindowSize;
+        options.NewButtons = c.Medals;
+        WriteBytes(SettingsFile(), FormatSettings(options));
+        MakeProgram();
+        ASSERT_TRUE(form->MenuShown());
+        const QImage plaque = Menu().ImTitle->Picture().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(plaque.size(), Menu().ImTitle->size());
+        for (MenuTextPanel* row : Menu().RankingPanels) {
+            ASSERT_EQ(row->Text().size(), 28);
+            const QPoint offset = row->pos() - Menu().ImTitle->pos();
+            std::vector<QRect> parts = {row->TextRect()};
+            if (c.Medals) parts.push_back(row->GlyphRect());
+            for (const QRect& part : parts) {
+                ASSERT_FALSE(part.isEmpty());
+                const QRect onPlaque = part.translated(offset);
+                ASSERT_TRUE(plaque.rect().contains(onPlaque)) << qPrintable(row->objectName());
+                int crossed = 0;
+                QPoint first;
+                for (int y = onPlaque.top(); y <= onPlaque.bottom(); ++y)
+                    for (int x = onPlaque.left(); x <= onPlaque.right(); ++x) {
+                        // The plaque's face is a dark red; its frame and suits are gold,
+                        // pink and ivory, all far greener.
+                        const QRgb pixel = plaque.pixel(x, y);
+                        if (qAlpha(pixel) >= 200 && qGreen(pixel) < 48) continue;
+                        if (crossed++ == 0) first = QPoint(x, y);
+                    }
+                EXPECT_EQ(crossed, 0) << qPrintable(row->objectName()) << " first at (" << first.x() << ", "
+                                      << first.y() << ") of the plaque";
+            }
+        }
+        form.reset();
+        context.reset();
+    }
+}
+
+// Each menu animation stands over its still side picture: no frame draws where the
+// still picture has ink (a card drawn over a still copy of itself shows twice), and no
+// frame touches the edge of its 160 x 200 box (a fan opened wider is cut there).
+TEST(MenuAnimations, EachShowsOnceAndWholeOverItsStillPicture) {
+    struct Case {
+        const char* Animation;
+        const char* Still;
+    };
+    for (const Case& c : {Case{"GifMenu1", "PngMenu1"}, Case{"GifMenu2", "PngMenu2"}}) {
+        SCOPED_TRACE(c.Animation);
+        QMovie movie;
+        ASSERT_TRUE(LoadGifFromLibrary(QString::fromLatin1(c.Animation), QString(), movie, LibraryPlaces{}));
+        QImage still;
+        ASSERT_TRUE(LoadPngFromLibrary(QString::fromLatin1(c.Still), QString(), still, LibraryPlaces{}));
+        still = still.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(still.size(), QSize(160, 200));
+        ASSERT_GT(movie.frameCount(), 1);
+        for (int f = 0; f < movie.frameCount(); ++f) {
+            ASSERT_TRUE(movie.jumpToFrame(f));
+            const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(frame.size(), still.size());
+            int twice = 0, onEdge = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    if (qAlpha(frame.pixel(x, y)) == 0) continue;
+                    if (qAlpha(still.pixel(x, y)) != 0) ++twice;
+                    if (x == 0 || y == 0 || x == frame.width() - 1 || y == frame.height() - 1) ++onEdge;
+                }
+            EXPECT_EQ(twice, 0) << "frame " << f << " draws over the still picture";
+            EXPECT_EQ(onEdge, 0) << "frame " << f << " is cut at its box's edge";
+        }
+    }
 }
 
 } // namespace

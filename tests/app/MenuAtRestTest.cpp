@@ -109,6 +109,19 @@ TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
         log.Paints.clear();
     }
 
+    // The flames move on with every tick, but only every second tick draws them: the
+    // ticks in between paint nothing at all.
+    int quiet = 0;
+    while (!MainMenu::ShowsPicture(Menu().TickCount() + 1)) {
+        const int phase = Menu().FlamePhase();
+        form->Timer1Timer();
+        EXPECT_EQ(Menu().FlamePhase(), (phase + 1) % 6);
+        ++quiet;
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(log.Paints.empty()) << quiet << " ticks without a picture painted something";
+
     const int phase = Menu().FlamePhase();
     form->Timer1Timer();
     // One repaint pass paints the window before its children: once both decorations
@@ -128,8 +141,20 @@ TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
     }
     EXPECT_EQ(decorationPaints, 2);
 
-    // The flames drawn tick by tick look as the decoration composed whole at that phase.
-    for (int tick = 0; tick < 4; ++tick) form->Timer1Timer();
+    // Over a number of ticks every second one shows a picture, and the flames shown are
+    // those of their tick: as the decoration composed whole at that phase.
+    log.Paints.clear();
+    const int first = Menu().TickCount();
+    for (int tick = 0; tick < 12; ++tick) {
+        form->Timer1Timer();
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(Menu().TickCount() - first, 12);
+    ASSERT_TRUE(WaitFor([&] { return painted(Menu().ImageSvLeft); }));
+    const auto leftPaints = std::count_if(log.Paints.begin(), log.Paints.end(),
+                                          [this](const auto& p) { return p.first == Menu().ImageSvLeft; });
+    EXPECT_EQ(leftPaints, 6);
+    ASSERT_TRUE(MainMenu::ShowsPicture(Menu().TickCount()));
     const QImage left = Menu().ImageSvLeft->Picture();
     const QImage right = Menu().ImageSvRight->Picture();
     Menu().LayoutMainMenu();

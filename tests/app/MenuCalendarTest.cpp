@@ -99,6 +99,15 @@ TEST_F(MenuCalendarTest, TheCycleRestsWhileTheMenuIsHiddenButTheTimerRunsOn) {
     EXPECT_TRUE(cal.TimerCal.isActive());
     cal.TimerCalTimer();
     EXPECT_NE(cal.RightIndex(), shown);
+    // A minimised window keeps the menu shown but out of sight: the pictures rest there too.
+    const int before = cal.RightIndex();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(cal.TimerCal.isActive());
+    cal.TimerCalTimer();
+    EXPECT_EQ(cal.RightIndex(), before);
+    form->setWindowState(Qt::WindowNoState);
+    cal.TimerCalTimer();
+    EXPECT_NE(cal.RightIndex(), before);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 namespace vesrin::test {
@@ -148,6 +149,34 @@ TEST_F(StartUpTest, TheStartPictureWaitsForAKeyOrAClick) {
         form.reset();
         context.reset();
     }
+}
+
+// The title letters of a tick are drawn once and copied when their step of the round
+// comes again: what the start picture paints is at every tick the picture of that tick,
+// and nothing outside the title's box (all a tick repaints) ever changes.
+TEST_F(StartUpTest, TheStartPictureShowsEachTicksTitleAndChangesOnlyItsBox) {
+    MakeProgram(false);
+    RunStartUp();
+    StartPicture& picture = *form->Image1;
+    ASSERT_TRUE(picture.Composed());
+    EXPECT_TRUE(QRect(QPoint(0, 0), picture.size()).contains(picture.TitleBox()));
+    EXPECT_TRUE(StartPicture::TitleArea.contains(picture.TitleBox()));
+    std::vector<QImage> firstRound;
+    for (int tick = 0; tick < 2 * StartPicture::TitlePeriod; ++tick) {
+        const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = picture.Frame().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown, expected) << "tick " << picture.TickCount();
+        if (tick < StartPicture::TitlePeriod) firstRound.push_back(shown);
+        else EXPECT_EQ(shown, firstRound[std::size_t(tick - StartPicture::TitlePeriod)]) << "the round comes again";
+        form->Timer1Timer();
+    }
+    // The letters outside the box never change.
+    const QImage still = picture.Background().copy();
+    QImage now = picture.Frame();
+    QPainter blank(&now);
+    blank.drawImage(picture.TitleBox().topLeft(), still, picture.TitleBox());
+    blank.end();
+    EXPECT_EQ(now.convertToFormat(QImage::Format_RGB32), still.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(StartUpTest, TheFirstPaintRunsTheStartUpOnce) {

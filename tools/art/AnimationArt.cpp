@@ -24,13 +24,14 @@ void AddGif(ArtOutput& out, const QString& name, const QList<QImage>& frames, in
     out.Raw(name, gif, "gif", "gif", frames.first().size());
 }
 
-// Left menu animation: a fan of hearts opens and closes (frame 0 closed, frame 6 open).
+// Left menu animation: a fan of hearts opens and closes (frame 0 closed, frame 6 open)
+// over the chips of its side picture. Open wide it still keeps inside its box.
 QList<QImage> OpeningFan() {
     QList<QImage> frames;
     const int ranks[] = {14, 13, 12, 11, 10};
     QImage faces[5];
     for (int i = 0; i < 5; ++i)
-        faces[i] = DrawFace(Suit::Heart, ranks[i], CardSize::Large).scaled(80, 108, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        faces[i] = DrawFace(Suit::Heart, ranks[i], CardSize::Large).scaled(72, 97, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int f = 0; f < 12; ++f) {
         const double open = f <= 6 ? f / 6.0 : (12 - f) / 6.0;
         QImage frame = Blank(160, 200);
@@ -39,9 +40,9 @@ QList<QImage> OpeningFan() {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int i = 4; i >= 0; --i) {
             p.save();
-            p.translate(80, 170);
-            p.rotate((i - 2) * -16 * open);
-            p.drawImage(QPointF(-40, -130), faces[i]);
+            p.translate(80, 150);
+            p.rotate((i - 2) * -10 * open);
+            p.drawImage(QPointF(-36, -118), faces[i]);
             p.restore();
         }
         frames.append(frame);
@@ -49,7 +50,8 @@ QList<QImage> OpeningFan() {
     return frames;
 }
 
-// Right menu animation: the queen of spades turning round.
+// Right menu animation: the queen of spades turning round above the chips of its side
+// picture.
 QList<QImage> TurningQueen() {
     QList<QImage> frames;
     const QImage face = DrawFace(Suit::Spade, 12, CardSize::Large).scaled(110, 149, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -60,7 +62,7 @@ QList<QImage> TurningQueen() {
         QImage frame = Blank(160, 200);
         QPainter p(&frame);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.translate(80, 100);
+        p.translate(80, 84);
         p.scale(std::max(0.04, width), 1.0);
         p.drawImage(QPointF(-55, -74.5), std::cos(angle) >= 0 ? face : back);
         frames.append(frame);

@@ -18,26 +18,6 @@ namespace vesrin::art {
 
 namespace {
 
-// The main menu's left picture: a fan of the four aces; the right one: the queen of
-// spades over a pile of chips.
-QImage MenuFan() {
-    QImage image = Blank(160, 200);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const Suit suits[] = {Suit::Club, Suit::Diamond, Suit::Spade, Suit::Heart};
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.translate(80, 178);
-        p.rotate(-33 + i * 22);
-        const QImage face = DrawFace(suits[i], 14, CardSize::Large).scaled(88, 119, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation);
-        p.drawImage(QPointF(-44, -150), face);
-        p.restore();
-    }
-    return image;
-}
-
 void Chip(QPainter& p, QPointF c, const QColor& colour) {
     p.setPen(QPen(colour.darker(200), 1));
     p.setBrush(colour.darker(130));
@@ -49,26 +29,23 @@ void Chip(QPainter& p, QPointF c, const QColor& colour) {
     p.drawEllipse(c, 16, 4.4);
 }
 
-QImage MenuQueen() {
+struct ChipStack {
+    double X;
+    int Count;
+    int FirstColour;
+};
+
+// The main menu's two side pictures are the ground the two animations stand on (the
+// fan of hearts on the left, the turning queen on the right): stacks of chips at the
+// foot of the box, below every place a frame of the animation draws, so that each card
+// shows once and nothing is drawn over the chips.
+QImage MenuChips(std::initializer_list<ChipStack> stacks) {
     QImage image = Blank(160, 200);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.save();
-    p.translate(86, 100);
-    p.rotate(8);
-    p.drawImage(QPointF(-62, -92), DrawFace(Suit::Heart, 13, CardSize::Large).scaled(110, 149, Qt::IgnoreAspectRatio,
-                                                                                     Qt::SmoothTransformation));
-    p.restore();
-    p.save();
-    p.translate(70, 104);
-    p.rotate(-10);
-    p.drawImage(QPointF(-62, -92), DrawFace(Suit::Spade, 12, CardSize::Large).scaled(110, 149, Qt::IgnoreAspectRatio,
-                                                                                     Qt::SmoothTransformation));
-    p.restore();
     const QColor chips[] = {QColor(200, 30, 30), QColor(30, 60, 170), QColor(20, 130, 50), QColor(30, 30, 30)};
-    for (int i = 0; i < 5; ++i) Chip(p, QPointF(40, 190 - i * 7), chips[i % 4]);
-    for (int i = 0; i < 3; ++i) Chip(p, QPointF(118, 190 - i * 7), chips[(i + 2) % 4]);
+    for (const ChipStack& stack : stacks)
+        for (int i = 0; i < stack.Count; ++i) Chip(p, QPointF(stack.X, 190 - i * 7), chips[(stack.FirstColour + i) % 4]);
     return image;
 }
 
@@ -117,17 +94,24 @@ QImage Title() {
     QImage image = Blank(600, 160);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The plaque under the three best results of the top ten: its middle stays free for
-    // their rows, the suits stand at its two ends.
-    Panel(p, QRectF(4, 4, 592, 152), 30, QColor(120, 10, 20, 220), QColor(60, 0, 10, 220), QColor(220, 180, 70), 5);
-    p.setPen(QPen(QColor(220, 180, 70, 160), 2));
+    // The plaque under the three best results of the top ten. The menu sets their rows in
+    // its three equal bands, whose texts leave only a thin margin at the top and the
+    // bottom and reach far to the ends in the large window sizes: the frame keeps to that
+    // margin, and the suits stand at the ends between the rows.
+    QLinearGradient body(0, 0, 0, 160);
+    body.setColorAt(0, QColor(120, 10, 20, 230));
+    body.setColorAt(1, QColor(60, 0, 10, 230));
+    p.setPen(QPen(QColor(220, 180, 70), 3));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 597, 157), 16, 16);
+    p.setPen(QPen(QColor(220, 180, 70, 160), 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(16, 16, 568, 128), 22, 22);
+    p.drawRoundedRect(QRectF(6.5, 6.5, 587, 147), 12, 12);
     const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade};
-    const QPointF spots[] = {{58, 56}, {58, 106}, {542, 56}, {542, 106}};
+    const QPointF spots[] = {{60, 53.5}, {60, 106.5}, {540, 53.5}, {540, 106.5}};
     for (int i = 0; i < 4; ++i) {
         const QColor c = IsRed(suits[i]) ? QColor(255, 90, 90) : QColor(250, 240, 220);
-        p.fillPath(SuitAt(suits[i], spots[i], 34), c);
+        p.fillPath(SuitAt(suits[i], spots[i], 20), c);
     }
     return image;
 }
@@ -454,8 +438,8 @@ QImage AttentionIcon() {
 } // namespace
 
 void MakeMenu(ArtOutput& out) {
-    out.Png("PngMenu1", MenuFan());
-    out.Png("PngMenu2", MenuQueen());
+    out.Png("PngMenu1", MenuChips({{28, 3, 0}, {80, 2, 2}, {132, 3, 1}}));
+    out.Png("PngMenu2", MenuChips({{30, 3, 0}, {130, 2, 2}}));
     out.Png("GTitle", Title());
     out.Png("Logo", Logo());
     struct Language {
