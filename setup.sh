@@ -47,7 +47,28 @@ fi
 
 case "$mode" in
   play)
-    exec build/bin/vesrin
+    # The online features need a service. When nothing answers at the program's service
+    # address on this machine, a local one runs for as long as the game does, with its
+    # database in the player's data folder; a shared service named by VESRIN_SERVICE
+    # (http://HOST:PORT) is used as it is.
+    base=${VESRIN_SERVICE:-http://127.0.0.1:8042}
+    hostport=${base#*://}; hostport=${hostport%%/*}
+    host=${hostport%:*}; port=${hostport##*:}
+    [ "$port" = "$hostport" ] && port=80
+    answers() { (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null; }
+    service_pid=""
+    if { [ "$host" = 127.0.0.1 ] || [ "$host" = localhost ]; } && [ -x build/bin/vesrin-service ] && ! answers; then
+      data=${XDG_DATA_HOME:-$HOME/.local/share}/Qor/vesrin-service
+      mkdir -p "$data"
+      build/bin/vesrin-service --listen 127.0.0.1 --port "$port" --data "$data" >>"$data/service.log" 2>&1 &
+      service_pid=$!
+      for _ in $(seq 100); do answers && break; sleep 0.1; done
+      echo "A local vesrin-service answers at http://127.0.0.1:$port (data in $data)."
+    fi
+    status=0
+    build/bin/vesrin || status=$?
+    if [ -n "$service_pid" ]; then kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true; fi
+    exit "$status"
     ;;
   package)
     (cd build && cpack -G DEB)

@@ -126,7 +126,7 @@ int Serve(int argc, char** argv, int listenFd, bool tables) {
     }
     storage->SetTableAddress(options.TourHost.toStdString(), options.TourBasePort + 1);
     WebService service(*storage, options);
-    std::unique_ptr<TableServer> tableServer;
+    std::unique_ptr<TableServerThread> tableServer;
     if (tables && options.TourBasePort > 0) {
         TableServerOptions t;
         const QString listen = options.Listen == "localhost" ? QString("127.0.0.1") : options.Listen;
@@ -134,8 +134,8 @@ int Serve(int argc, char** argv, int listenFd, bool tables) {
         t.BasePort = options.TourBasePort;
         t.MoveClockMs = static_cast<int>(options.MoveClockSeconds * 1000);
         t.SeatWaitMs = static_cast<int>(options.SeatWaitSeconds * 1000);
-        tableServer = std::make_unique<TableServer>(*storage, t);
-        if (!tableServer->Start(&error)) {
+        tableServer = std::make_unique<TableServerThread>(options.Db, t);
+        if (!tableServer->Launch(&error)) {
             Print(error + "\n");
             return 1;
         }

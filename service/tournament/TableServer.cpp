@@ -369,4 +369,45 @@ bool TableServer::Start(QString* error) {
     return true;
 }
 
+TableServerThread::TableServerThread(QString database, TableServerOptions options)
+    : database_(std::move(database)), options_(std::move(options)) {}
+
+TableServerThread::~TableServerThread() {
+    quit();
+    wait();
+}
+
+bool TableServerThread::Launch(QString* error) {
+    start();
+    QMutexLocker lock(&mutex_);
+    while (!decided_) ready_.wait(&mutex_);
+    if (!started_) {
+        *error = error_;
+        lock.unlock();
+        wait();
+    }
+    return started_;
+}
+
+void TableServerThread::run() {
+    QString error;
+    std::unique_ptr<Storage> storage = Storage::Open(database_, &error);
+    std::unique_ptr<TableServer> server;
+    if (storage) {
+        server = std::make_unique<TableServer>(*storage, options_);
+        if (!server->Start(&error)) server.reset();
+    }
+    {
+        QMutexLocker lock(&mutex_);
+        started_ = server != nullptr;
+        error_ = error;
+        decided_ = true;
+        ready_.wakeAll();
+    }
+    if (server) exec();
+    // The tables and their database connection go on the thread that made them.
+    server.reset();
+    storage.reset();
+}
+
 } // namespace vesrin::service

@@ -5,8 +5,11 @@
 #include "tournament/TournamentGame.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <array>
 #include <memory>
@@ -101,7 +104,31 @@ private:
     std::vector<std::unique_ptr<TourTable>> tables_;
 };
 
-// The four decks numbers 1..52 in a uniformly random order (libsodium's generator).
+// Runs the tables on a thread of their own with a database connection of their own: a
+// request of the web service that takes long (a password hash costs tens of
+// milliseconds) never holds up the frames of a game.
+class TableServerThread : public QThread {
+public:
+    TableServerThread(QString database, TableServerOptions options);
+    ~TableServerThread() override;
+    // Opens the database and the ports on the thread; false (with the reason) when that
+    // failed, and the thread has ended.
+    bool Launch(QString* error);
+
+protected:
+    void run() override;
+
+private:
+    QString database_;
+    TableServerOptions options_;
+    QString error_;
+    bool started_ = false;
+    QMutex mutex_;
+    QWaitCondition ready_;
+    bool decided_ = false;
+};
+
+// The deck numbers 1..52 in a uniformly random order (libsodium's generator).
 std::array<int, 52> ShuffledDeck();
 
 } // namespace vesrin::service

@@ -21,13 +21,6 @@ public:
     int ChooseCard(const GameState&, int, int, EngineObserver&) override { return 0; }
 };
 
-namespace {
-
-// Going round the table from TourSeat 1; the groups of a pass exchange come in this order.
-constexpr int TableOrder[4] = {1, 3, 2, 4};
-
-} // namespace
-
 TournamentGame::TournamentGame(int tableNumber)
     : limit_(tableNumber <= 5 ? 50 : 100), observer_(std::make_unique<Silent>()), players_(std::make_unique<NoChoice>()) {
     state_.TourMode = true;
@@ -207,7 +200,7 @@ FrameVerdict TournamentGame::TakeExchange(const std::array<int, 12>& slots) {
     if (s.StartState != 2 || s.Phase != PhaseOf::Passing || !s.PassReady) return verdict;
     OneBased<OneBased<int, 3>, 3> others{};
     for (int group = 0; group < 4; ++group) {
-        const int tourSeat = TableOrder[group];
+        const int tourSeat = ExchangeOrder[group];
         const int seat = SeatOf(tourSeat);
         const OneBased<int, 3> picks = Group(slots, group);
         if (!ValidPicks(s, seat, picks)) return verdict;

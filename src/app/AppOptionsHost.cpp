@@ -1,5 +1,7 @@
 #include "app/AppOptionsHost.h"
 
+#include "app/AppOnline.h"
+
 #include "app/ClickEffect.h"
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
@@ -118,8 +120,7 @@ void AppOptionsHost::ApplyButtonLook() { window_.ApplyButtonLook(); }
 
 void AppOptionsHost::ApplyCursors(QWidget& dialog) {
     window_.ApplyCursors();
-    dialog.setCursor(window_.ArrowPointer());
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setCursor(window_.HandPointer());
+    window_.ApplyCursorsTo(dialog);
 }
 
 void AppOptionsHost::ApplyMusic() {
@@ -138,6 +139,8 @@ void AppOptionsHost::OpenPassport(QWidget&) {
 }
 
 void AppOptionsHost::ShowAttention(const QString& line) { vesrin::ShowAttention(&window_, line); }
+
+bool AppOptionsHost::DownloadLibrary(int kind) { return DownloadLibraryFile(context_, kind); }
 
 void AppOptionsHost::ShowClickEffect(QPoint globalPos) {
     vesrin::ShowClickEffect(globalPos, context_.Places, context_.Blocking);

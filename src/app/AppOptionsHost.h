@@ -34,6 +34,7 @@ public:
     void ApplyNetMode() override;
     void OpenPassport(QWidget& dialog) override;
     void ShowAttention(const QString& line) override;
+    bool DownloadLibrary(int kind) override;
     void ShowClickEffect(QPoint globalPos) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "app/AppRecords.h"
 
+#include "app/AppOnline.h"
+
 #include "records/CountWindow.h"
 #include "records/PasswordWindow.h"
 #include "records/RecordsMessages.h"
@@ -54,6 +56,7 @@ bool LoginPlayer(ProgramContext& context, QWidget& window, int slot, PasswordNet
 }
 
 ProfileFigures LoggedInFigures(const ProgramContext& context) {
+    if (context.State.ProfileSlot == 7) return AccountFigures(context);
     const LoggedInPlayer& player = context.Player;
     ProfileFigures figures;
     figures.Name = player.Name.empty() ? context.Options.DefaultPlayerName : TrimmedName(player.Name);
@@ -73,7 +76,8 @@ FinishedGame FinishedGameOf(const ProgramContext& context, const HistoryStamp& s
     game.Kind = GameKindOf(s.TourMode, s.AccountState, s.NetMode);
     game.ProgramFolder = context.Files.Program;
     game.ProfileSlot = s.ProfileSlot;
-    game.Name = context.Player.Name;
+    // An account game is the account's: its history line carries the nick.
+    game.Name = game.Kind == GameKind::Account ? context.Online.Account.User.Nick : context.Player.Name;
     game.Name.resize(20, ' ');
     game.EncodedPassword = context.Player.EncodedPassword;
     game.GameNo = s.GameNo;
@@ -98,7 +102,8 @@ GameRecordsResult CloseGameRecords(ProgramContext& context, QWidget& window) {
     RecordsWindowContext windows = RecordsWindows(context, &window);
     // The won or lost sound of a game that does not end a cycle plays here once more, as
     // the player confirms the game's end; the engine played it at the summing up.
-    WindowRecordsSteps steps(&window, windows);
+    OnlineRecordsSteps online(context, &window);
+    WindowRecordsSteps steps(&window, windows, online);
     return FinishGameRecords(FinishedGameOf(context, HistoryStampAt(QDateTime::currentDateTime())), steps);
 }
 
@@ -131,6 +136,8 @@ void ShowRunningGameCounts(ProgramContext& context, QWidget& window) {
     view.Counts.GameScore = s.GameScore;
     view.Counts.StartRating = s.StartRating;
     view.AccountState = s.AccountState;
+    view.Counts.AccountGamesInSeries = std::int32_t(context.Online.Account.Game.KonL);
+    if (view.Counts.Kind == GameKind::Account) view.Counts.RemoteRating = context.Online.Account.Game.Rating;
     RecordsWindowContext windows = RecordsWindows(context, &window);
     ShowGameCounts(&window, windows, view);
 }

@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "base/FileBytes.h"
 #include "records/RecordsFile.h"
+#include "records/Roster.h"
 #include "records/WindowWords.h"
 #include "table/CardPainter.h"
 #include "table/ResourceLibrary.h"
@@ -275,10 +276,15 @@ void MainMenu::ShowIconBalloon(MenuPicture& icon) {
         title = WordText(o, Word::StatCaption);
         text = WordText(o, Word::StatWorldStatistics);
     } else if (&icon == ImAc) {
-        // The account's nick comes with the account; until then no one is signed in.
         switch (context_.State.AccountState) {
-        case 2: title = WordText(o, Word::AccLoggedIn); break;
-        case 3: title = WordText(o, Word::AccRatingGameRunning); break;
+        case 2:
+            title = WordText(o, Word::AccLoggedIn);
+            text = FileText(context_.Online.Account.User.Nick);
+            break;
+        case 3:
+            title = WordText(o, Word::AccRatingGameRunning);
+            text = FileText(context_.Online.Account.User.Nick);
+            break;
         default:
             title = WordText(o, Word::AccNotLoggedIn);
             text = WordText(o, Word::AccLogin) + QStringLiteral(" / ") + WordText(o, Word::AccCreateAccount);
@@ -313,8 +319,18 @@ void MainMenu::FillClubList() {
     const auto measure = [this](std::string_view text) { return RowMeasure(text); };
     const std::optional<std::string> bytes = ReadFileBytes(RecordsFilePath(context_.Files.Program, o.NetMode));
     const std::optional<RecordsFile> records = bytes ? ParseRecordsFile(*bytes) : std::nullopt;
+    // Signed in, the fifth row shows the account's games, cycle score and rating as the
+    // service gave them.
+    const OnlineAccount& account = context_.Online.Account;
+    const bool accountRow = context_.State.AccountState >= 2 && !o.NetMode;
+    const std::string accountLine =
+        accountRow ? MakeRosterLine(account.User.Nick, account.Game.Rating, std::int32_t(account.Game.Kon),
+                                    std::int32_t(account.Game.Score), std::string(15, ' '))
+                   : std::string();
     for (std::size_t i = 0; i < ProfileButtons.size(); ++i) {
-        const std::string_view line = records ? std::string_view(records->Roster[i]) : kEmptySlotLine;
+        const std::string_view line = accountRow && i == 4 ? std::string_view(accountLine)
+                                      : records            ? std::string_view(records->Roster[i])
+                                                           : kEmptySlotLine;
         ProfileButtons[i]->setText(FileText(CutRowText(ProfileRowText(line, o.RankingKind), ProfileRowLimit, measure)));
     }
     for (std::size_t i = 0; i < RankingPanels.size(); ++i) {

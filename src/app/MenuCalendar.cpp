@@ -61,7 +61,7 @@ void MenuCalendar::ShowRight(int index) {
 }
 
 void MenuCalendar::TimerCalTimer() {
-    if (!shown_) return;
+    if (!shown_ || !menuVisible_) return;
     if (CalendarToday() != built_ && QTime::currentTime().msecsSinceStartOfDay() < kAfterMidnightSeconds * 1000) {
         ShowCalendar();
         return;
@@ -72,7 +72,10 @@ void MenuCalendar::TimerCalTimer() {
 }
 
 void MenuCalendar::MenuVisible(bool visible) {
-    if (visible && shown_) {
+    // The timer also carries the chat check, which goes on during a game: it runs as long
+    // as the calendar is built, and only the pictures rest while the menu is hidden.
+    menuVisible_ = visible;
+    if (shown_) {
         if (!TimerCal.isActive()) TimerCal.start();
     } else {
         TimerCal.stop();

@@ -11,7 +11,8 @@ namespace vesrin {
 // The holiday calendar of the main menu: the day picture on the left (ImCalL) and, on
 // the right (ImCalR), the eastern year and today's holidays in turn, one every ten
 // seconds, each with its hint. The timer repaints only when the right picture changes,
-// and builds the day again in the first half minute after midnight.
+// and builds the day again in the first half minute after midnight. The same timer
+// drives the chat and news checks of the menu (MenuChatNews).
 class MenuCalendar : public QObject {
 public:
     MenuCalendar(QWidget* menu, ProgramContext& context);
@@ -30,7 +31,7 @@ public:
 
     // One step of the cycle (the timer's work).
     void TimerCalTimer();
-    // The cycle runs only while the menu is up.
+    // The pictures change only while the menu is up.
     void MenuVisible(bool visible);
 
 private:
@@ -40,6 +41,7 @@ private:
     TInfoCal info_;
     CivilDate built_;
     bool shown_ = false;
+    bool menuVisible_ = false;
     int right_ = 1;
 };
 

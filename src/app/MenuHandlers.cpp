@@ -1,9 +1,11 @@
 // The main window's start picture, main menu and menu items: what each button, icon and
 // pop-up item does. The table side of the window is in TForm1.cpp.
 
+#include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
 #include "app/AppRecords.h"
 #include "app/MainMenu.h"
+#include "app/MenuChatNews.h"
 #include "app/SideWindows.h"
 #include "app/StartPicture.h"
 #include "app/SupportWindows.h"
@@ -55,6 +57,11 @@ void TForm1::ConnectMenus() {
     Menu->ImTR->Click = [this] { ImTRClick(); };
     Menu->ImageAdvL1->Click = [this] { ImageAdvL1Click(); };
     Menu->ImageAdvR1->Click = [this] { ImageAdvR1Click(); };
+    Menu->ImageAdvL2->Click = [this] { ImageAdvL2Click(); };
+    Menu->ImageAdvR3->Click = [this] { ImageAdvR3Click(); };
+    Menu->ImAc->Click = [this] { ImAcClick(); };
+    ChatNews = new MenuChatNews(*this, *Menu, context_);
+    connect(&Menu->Calendar->TimerCal, &QTimer::timeout, ChatNews, &MenuChatNews::PeriodicStep);
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -67,6 +74,7 @@ void TForm1::ConnectMenus() {
     PopupMenu1->addSeparator();
     Help = PopupMenu1->addAction(QString());
     About = PopupMenu1->addAction(QString());
+    MLinks = PopupMenu1->addAction(QString());
     connect(GenCount, &QAction::triggered, this, &TForm1::GenCountClick);
     connect(ChangeName, &QAction::triggered, this, &TForm1::ChangeNameClick);
     connect(MSpeed, &QAction::triggered, this, &TForm1::MSpeedClick);
@@ -75,8 +83,9 @@ void TForm1::ConnectMenus() {
     connect(MChat, &QAction::triggered, this, &TForm1::MChatClick);
     connect(Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
-    // The radio and the chat are enabled once they can be used; neither is part of
-    // this program yet.
+    connect(MLinks, &QAction::triggered, this, &TForm1::MLinksClick);
+    // The radio and the chat are enabled once the start picture is left; the radio is
+    // not part of this program yet.
     MRadio->setEnabled(false);
     MChat->setEnabled(false);
 
@@ -87,6 +96,9 @@ void TForm1::ConnectMenus() {
 }
 
 void TForm1::ShowStartPicture() {
+    // The start-up has begun (from the first paint or called by itself): a paint that
+    // comes later, e.g. inside a web request's wait, does not start it again.
+    startUpPending_ = false;
     const Settings& o = context_.Options;
     const Language language = LanguageOf(o);
     Image1->Compose(WordText(Word::TitleCaps, language), WordText(Word::VersionDate, language),
@@ -106,6 +118,7 @@ void TForm1::LeaveStartPicture() {
     ApplyWindowSize();
     // The internet radio may start here once it is part of the program.
     s.CurrentScreen = Screen::Menu;
+    MChat->setEnabled(true);
     LayoutMainMenu();
     s.Timer1 = {true, 20};
     SetHeartbeat();
@@ -128,6 +141,7 @@ void TForm1::RetranslateMainWindow() {
     MOptions->setText(WordText(Word::MainOptions, language));
     Help->setText(WordText(Word::MenuHelp, language));
     About->setText(WordText(Word::MenuAbout, language));
+    MLinks->setText(WordText(Word::MenuLinks, language));
     MRadio->setText(WordText(Word::MiscRadio, language));
     MChat->setText(WordText(Word::ChatMenu, language));
 }
@@ -142,6 +156,15 @@ void TForm1::ApplyButtonLook() {
 
 void TForm1::ProfileButtonClick(int slot) {
     if (!MenuShown() || context_.Blocking.Active()) return;
+    // Signed in, the fifth row is the account's: the account window decides whether an
+    // account game is played.
+    if (slot == 5 && context_.State.AccountState >= 2 && !context_.Options.NetMode) {
+        PlayEffect("WOpenFo");
+        const bool booked = StartAccountGame(context_, *this);
+        LayoutMainMenu();
+        if (booked) StartGame(7);
+        return;
+    }
     // An empty roster slot does nothing at all.
     const auto line = ReadRosterLine(RecordsFilePath(context_.Files.Program, context_.Options.NetMode), slot);
     if (!line || IsEmptySlot(*line)) return;
@@ -244,7 +267,8 @@ void TForm1::MRadioClick() {
 }
 
 void TForm1::MChatClick() {
-    // The chat window comes with the online part.
+    if (context_.Blocking.Active()) return;
+    ChatNews->OpenChat();
 }
 
 void TForm1::ImHpClick() { HelpClick(); }
@@ -253,18 +277,58 @@ void TForm1::ImageAdvL1Click() {
     if (!MenuShown() || context_.Blocking.Active()) return;
     PlayEffect("WOpenFo");
     OtherGamesWindow window(context_.Options, this);
+    ApplyCursorsTo(window);
     ShowSideWindow(window);
 }
+
+void TForm1::ImageAdvL2Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OtherEditionWindow window(context_.Options, this);
+    ApplyCursorsTo(window);
+    ShowSideWindow(window);
+}
+
+namespace {
+
+SupportFacts FactsOf(const ProgramContext& context) {
+    SupportFacts facts;
+    facts.ProgramFolder = context.Files.Program;
+    facts.SettingsFile = context.Files.SettingsFile;
+    facts.HelpPage = FindHelpPage(QCoreApplication::applicationDirPath().toStdString());
+    return facts;
+}
+
+} // namespace
 
 void TForm1::ImageAdvR1Click() {
     if (!MenuShown() || context_.Blocking.Active()) return;
     PlayEffect("WOpenFo");
-    SupportFacts facts;
-    facts.ProgramFolder = context_.Files.Program;
-    facts.SettingsFile = context_.Files.SettingsFile;
-    facts.HelpPage = FindHelpPage(QCoreApplication::applicationDirPath().toStdString());
-    SupportWindow window(context_.Options, facts, this);
+    SupportWindow window(context_.Options, FactsOf(context_), this);
+    ApplyCursorsTo(window);
     ShowSideWindow(window);
+}
+
+void TForm1::MLinksClick() {
+    if (context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    LinksWindow window(context_.Options, FactsOf(context_), this);
+    ApplyCursorsTo(window);
+    ShowSideWindow(window);
+}
+
+void TForm1::ImAcClick() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OpenAccountWindow(context_, *this);
+    // The fifth row, the icon's lamp and its balloon follow the account.
+    LayoutMainMenu();
+}
+
+void TForm1::ImageAdvR3Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    OpenWorldStatistics(context_, *this);
 }
 
 void TForm1::ImTRClick() {

@@ -6,6 +6,7 @@
 #include "app/TournamentResult.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "online/OnlineSession.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -62,6 +63,8 @@ struct ProgramContext {
     // --- the tournament ---
     // The standing's figures of the tournament game being closed, for the records.
     std::optional<TournamentGameResult> TournamentResult;
+    // --- online ---
+    OnlineSession Online;
 };
 
 } // namespace vesrin

@@ -1,5 +1,6 @@
 #include "app/ProgramMain.h"
 
+#include "app/AppOnline.h"
 #include "app/AppRecords.h"
 #include "app/StartCheck.h"
 #include "app/StartTrace.h"
@@ -45,10 +46,13 @@ Program MakeProgram(const std::filesystem::path& programFolder, std::unique_ptr<
     context.Files.SettingsFile = programFolder / std::string(kSettingsFileName);
     context.Places = LibraryPlaces::Beside(QString::fromStdString(programFolder.string()));
     context.Sound = std::move(sound);
+    PrepareOnlineSession(context);
 
     program.Window = std::make_unique<TForm1>(context);
     TForm1& window = *program.Window;
     InstallRecordsHooks(context, window);
+    // The start announcement and the download addresses come with the window.
+    FetchStartText(context);
     context.Hooks.StartUp = [&window, &context] { StartUp(window, context); };
     context.State.Timer1 = {true, 20};
     window.SetHeartbeat();

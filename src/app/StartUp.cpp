@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
 #include "app/StartTrace.h"
 #include "app/TForm1.h"
@@ -40,9 +41,6 @@ void SetHintLook() {
 
 // The steps of the features that come with later parts of the program.
 void InitRadio() {}
-void ShowStartAnnouncement() {}
-void CountStart() {}
-void SignInAtStart() {}
 void LoadPlaylist() {}
 void PrepareBackgroundMusic() {}
 
@@ -81,6 +79,7 @@ void StartUp(TForm1& window, ProgramContext& context) {
     context.Options = ReadSettings(context.Files.SettingsFile);
     SettleLanguage(context);
     TakeFontSettings(context);
+    ReadRemoteConfiguration(context);
 
     NoteStartMoment("settings");
     window.ShowStartPicture();
@@ -107,9 +106,9 @@ void StartUp(TForm1& window, ProgramContext& context) {
     window.ApplyMainFonts();
     Retranslate(1, nullptr, window.Host());
 
-    ShowStartAnnouncement();
-    CountStart();
-    SignInAtStart();
+    ShowStartAnnouncement(context, window);
+    CountProgramStart(context);
+    SignInRememberedAccount(context);
     LoadPlaylist();
     PrepareBackgroundMusic();
     NoteStartMoment("start-up done");

@@ -57,6 +57,27 @@ QVBoxLayout* BeginSideWindow(QDialog& window, const Settings& settings, Word cap
     return layout;
 }
 
+// One link of a side window: its title, and the address beside it.
+void AddLink(QVBoxLayout* layout, const QString& title, const QUrl& address, const Settings& settings,
+             QWidget* window) {
+    auto* line = Text(QStringLiteral("<a href=\"%1\">%2</a> &nbsp; %3")
+                          .arg(address.toString(QUrl::FullyEncoded).toHtmlEscaped(), title.toHtmlEscaped(),
+                               (address.isLocalFile() ? address.toLocalFile() : address.toDisplayString())
+                                   .toHtmlEscaped()),
+                      settings, window, 14);
+    line->setOpenExternalLinks(true);
+    line->setCursor(Qt::PointingHandCursor);
+    line->setProperty("address", address);
+    layout->addWidget(line);
+}
+
+void AddCloseButton(QVBoxLayout* layout, const Settings& settings, QDialog* window) {
+    layout->addSpacing(6);
+    auto* close = WindowButton(WordText(settings, Word::SideClose), settings, window);
+    QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+}
+
 } // namespace
 
 QString SystemReport(const Settings& settings, const SupportFacts& facts) {
@@ -142,19 +163,43 @@ OtherGamesWindow::OtherGamesWindow(const Settings& settings, QWidget* parent) : 
     setObjectName(QStringLiteral("FormOtherGames"));
     QVBoxLayout* layout = BeginSideWindow(*this, settings, Word::OtherGamesCaption, Word::OtherGamesModes);
     layout->addWidget(Text(WordText(settings, Word::OtherGamesLinks), settings, this));
-    for (const ServiceLink& link : ServiceLinks(settings)) {
-        auto* line = Text(QStringLiteral("<a href=\"%1\">%2</a> &nbsp; %3")
-                              .arg(link.Address.toString(QUrl::FullyEncoded).toHtmlEscaped(), link.Title.toHtmlEscaped(),
-                                   link.Address.toDisplayString().toHtmlEscaped()),
-                          settings, this, 14);
-        line->setOpenExternalLinks(true);
-        line->setCursor(Qt::PointingHandCursor);
-        layout->addWidget(line);
-    }
+    for (const ServiceLink& link : ServiceLinks(settings)) AddLink(layout, link.Title, link.Address, settings, this);
+    AddCloseButton(layout, settings, this);
+}
+
+LinksWindow::LinksWindow(const Settings& settings, const SupportFacts& facts, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormLinks"));
+    QVBoxLayout* layout = BeginSideWindow(*this, settings, Word::MenuLinks, Word::LinksIntro);
+    for (const ServiceLink& link : ServiceLinks(settings)) AddLink(layout, link.Title, link.Address, settings, this);
     layout->addSpacing(6);
-    auto* close = WindowButton(WordText(settings, Word::SideClose), settings, this);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignHCenter);
+    if (!facts.HelpPage.empty())
+        AddLink(layout, WordText(settings, Word::MenuHelp),
+                QUrl::fromLocalFile(QString::fromStdString(facts.HelpPage.string())), settings, this);
+    // The folder is made with the first recorded game.
+    const std::filesystem::path gifFolder = facts.ProgramFolder / "GIFGame";
+    std::error_code error;
+    if (!facts.ProgramFolder.empty() && std::filesystem::is_directory(gifFolder, error))
+        AddLink(layout, WordText(settings, Word::LinksGifFolder),
+                QUrl::fromLocalFile(QString::fromStdString(gifFolder.string())), settings, this);
+    AddCloseButton(layout, settings, this);
+}
+
+OtherEditionWindow::OtherEditionWindow(const Settings& settings, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormOtherEdition"));
+    QVBoxLayout* layout = BeginSideWindow(*this, settings, Word::EditionCaption, Word::EditionOffer);
+    layout->addWidget(Text(WordText(settings, Word::EditionWhere), settings, this));
+    // The service's home and its downloads, where the package is offered.
+    const std::vector<ServiceLink> links = ServiceLinks(settings);
+    for (const ServiceLink& link : {links.front(), links.back()})
+        AddLink(layout, link.Title, link.Address, settings, this);
+    AddCloseButton(layout, settings, this);
+}
+
+std::vector<QUrl> LinkAddresses(const QWidget& window) {
+    std::vector<QUrl> addresses;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->openExternalLinks()) addresses.push_back(label->property("address").toUrl());
+    return addresses;
 }
 
 } // namespace vesrin

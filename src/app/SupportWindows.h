@@ -57,4 +57,23 @@ public:
     OtherGamesWindow(const Settings& settings, QWidget* parent);
 };
 
+// The links window: the game service's public pages, and the program's help page and
+// the folder of its recorded games on this computer (when they exist).
+class LinksWindow : public QDialog {
+    Q_OBJECT
+public:
+    LinksWindow(const Settings& settings, const SupportFacts& facts, QWidget* parent);
+};
+
+// The offer of the program's other edition, for Android: what it brings, and the
+// service's pages where it is found.
+class OtherEditionWindow : public QDialog {
+    Q_OBJECT
+public:
+    OtherEditionWindow(const Settings& settings, QWidget* parent);
+};
+
+// The addresses of the links a side window shows, in their order.
+std::vector<QUrl> LinkAddresses(const QWidget& window);
+
 } // namespace vesrin

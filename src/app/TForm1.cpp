@@ -4,33 +4,28 @@
 #include "app/ClickEffect.h"
 #include "app/GameRecorder.h"
 #include "app/MainMenu.h"
+#include "app/MenuChatNews.h"
 #include "app/StartPicture.h"
 #include "app/StartTrace.h"
 #include "app/TourTable.h"
 #include "table/Attention.h"
 #include "table/WordText.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 
 namespace vesrin {
-
-namespace {
-
-QCursor OwnCursor(const QString& name, QPoint hotSpot, Qt::CursorShape fallback) {
-    QImage strip;
-    if (!LoadPngFromLibrary(name, QString(), strip, LibraryPlaces{}) || strip.isNull()) return QCursor(fallback);
-    // Animated cursors show their first frame.
-    return QCursor(QPixmap::fromImage(strip.copy(0, 0, strip.height(), strip.height())), hotSpot.x(), hotSpot.y());
-}
-
-} // namespace
 
 QColor WindowColour(const Settings& options) {
     if (options.MenuDesign == 2) return QColor(120, 0, 200);
@@ -57,6 +52,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     setWindowTitle(WordText(Word::TitleMixed, language));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    hints_.Install();
     Menu = new MainMenu(this, context_, balloons_);
     Menu->hide();
     host_ = std::make_unique<AppOptionsHost>(*this, context_);
@@ -97,7 +93,6 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     ImageKon->MouseLeave = [this] { balloons_.CloseAll(); };
 
     ConnectMenus();
-    ApplyCursors();
 
     AskYesNo = [this](const QString& text) {
         // The language may have changed since the window was made.
@@ -115,6 +110,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     tour_ = std::make_unique<TourTable>(*this, context_, *flow_);
     MakeChatLine();
     InstallLinkHooks();
+    ApplyCursors();
     ClearTable();
 }
 
@@ -126,21 +122,66 @@ TForm1::~TForm1() {
     // list when it is hidden), and QWidget would only take them down after those
     // members are gone: they go first, while everything they use is still there.
     balloons_.CloseAll();
+    hints_.Hide();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     Menu = nullptr;
 }
 
 void TForm1::ApplyCursors() {
-    const bool own = context_.Options.OwnCursor;
-    arrowCursor_ = own ? OwnCursor(QStringLiteral("CurArrow"), QPoint(1, 1), Qt::ArrowCursor) : QCursor(Qt::ArrowCursor);
-    handCursor_ =
-        own ? OwnCursor(QStringLiteral("CurHand"), QPoint(11, 2), Qt::PointingHandCursor) : QCursor(Qt::PointingHandCursor);
-    setCursor(arrowCursor_);
+    cursors_.Load(context_.Options.OwnCursor);
+    cursors_.Assign(this, CursorRole::Arrow);
     // Everything that reacts to a click shows the hand.
-    for (TQorCardsButton* button : findChildren<TQorCardsButton*>()) button->setCursor(handCursor_);
+    for (TQorCardsButton* button : findChildren<TQorCardsButton*>()) cursors_.Assign(button, CursorRole::Hand);
     for (MenuPicture* picture : Menu->findChildren<MenuPicture*>())
-        picture->setCursor(picture->Click ? handCursor_ : arrowCursor_);
-    Menu->Panel4->setCursor(arrowCursor_);
+        cursors_.Assign(picture, picture->Click ? CursorRole::Hand : CursorRole::Arrow);
+    cursors_.Assign(Menu->Panel4, CursorRole::Arrow);
+    if (Edit1) cursors_.Assign(Edit1, CursorRole::Edit);
+}
+
+void TForm1::ApplyCursorsTo(QWidget& window) {
+    cursors_.Assign(&window, CursorRole::Arrow);
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) cursors_.Assign(button, CursorRole::Hand);
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->openExternalLinks()) cursors_.Assign(label, CursorRole::Hand);
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) cursors_.Assign(edit, CursorRole::Edit);
+    for (QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) cursors_.Assign(edit->viewport(), CursorRole::Edit);
+    for (QTextEdit* edit : window.findChildren<QTextEdit*>()) cursors_.Assign(edit->viewport(), CursorRole::Edit);
+}
+
+void TForm1::ShowWaitingBanner() {
+    if (bannerShown_) return;
+    bannerShown_ = true;
+    // The left menu animation would show through the banner's place.
+    bannerHidAnimation_ = Menu->isVisible() && Menu->RxGIFAn1->isVisible();
+    if (bannerHidAnimation_) Menu->RxGIFAn1->hide();
+    const QRect place(RoundHalfEven(width() / 2.0 - 175), RoundHalfEven(height() / 2.0 - 40), 350, 80);
+    ImageStol->Place(place);
+    QPainter p(&ImageStol->Picture);
+    p.translate(-place.topLeft());
+    PaintWindowGround(p, place, context_.Options, context_.Stores.TableBackground);
+    p.resetTransform();
+    QImage bar;
+    if (LoadPngFromLibrary(QStringLiteral("AdvBar3"), QString(), bar, LibraryPlaces{}) && !bar.isNull())
+        p.drawImage(QRect(0, 0, 350, 80), bar);
+    const Language language = LanguageFromIndex(context_.Options.Language).value_or(Language::English);
+    const QString text = WordText(Word::AdvPleaseWait, language);
+    const QFont font =
+        FontWithHeight(context_.Fonts.Name(TextKind::Decor), context_.Fonts.ScaleFontSize(32, TextKind::Serif));
+    DrawTextAt(p, font, QColor(255, 0, 0), (350 - QFontMetrics(font).horizontalAdvance(text)) / 2, 22, text);
+    p.end();
+    ImageStol->show();
+    ImageStol->raise();
+    ImageStol->Refresh();
+    // The preparation holds the window: the banner shows now, not after it.
+    if (isVisible()) ImageStol->repaint();
+}
+
+void TForm1::HideWaitingBanner() {
+    if (!bannerShown_) return;
+    bannerShown_ = false;
+    ImageStol->hide();
+    if (bannerHidAnimation_) Menu->RxGIFAn1->show();
+    bannerHidAnimation_ = false;
 }
 
 PictureElement* TForm1::MakeElement(const QString& name) {
@@ -199,6 +240,7 @@ void TForm1::ApplyMainFonts() {
 
 void TForm1::LayoutTable() {
     Menu->hide();
+    HideWaitingBanner();
     const Settings& o = context_.Options;
     if (o.MenuDesign != o.TableDesign) {
         PictureLoader loader(context_.Stores, context_.Cards, context_.Choice, context_.Places, {});
@@ -240,10 +282,14 @@ void TForm1::ClearTable() {
 }
 
 void TForm1::LayoutMainMenu() {
+    // The menu comes up from the start picture or from a game: the news and the chat are
+    // checked then, not when it is only laid out again.
+    const bool entering = Menu->isHidden();
     Image1->hide();
     Menu->LayoutMainMenu();
     Menu->show();
     Menu->lower();
+    if (ChatNews) ChatNews->MenuLaidOut(entering);
 }
 
 void TForm1::StartGame(int profileSlot) {
@@ -257,7 +303,9 @@ void TForm1::StartTableGame(int profileSlot) {
     GameState& s = context_.State;
     const Settings& o = context_.Options;
     s.ProfileSlot = profileSlot;
+    ProgramCursors::BusyScope busy(cursors_);
     ClearTable();
+    ShowWaitingBanner();
     Timer1.stop();
     s.Timer1.Running = false;
     // With the network switch on every game is played at a network table and books
@@ -269,6 +317,7 @@ void TForm1::StartTableGame(int profileSlot) {
     s.ShowHandsAtEnd = o.ShowHandsAtEnd;
     s.CardFlight = o.CardFlight;
     flow_->StartHand(false);
+    HideWaitingBanner();
 }
 
 void TForm1::Timer1Timer() {
@@ -379,7 +428,7 @@ void TForm1::SetHeartbeat() {
 
 void TForm1::SetBottomCursor(HandCursor cursor) {
     bottomCursor_ = cursor == HandCursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    ImageCards[LocalSeat]->setCursor(cursor == HandCursor::Hand ? handCursor_ : arrowCursor_);
+    cursors_.Assign(ImageCards[LocalSeat], cursor == HandCursor::Hand ? CursorRole::Hand : CursorRole::Arrow);
 }
 
 void TForm1::RefreshCursor() {
@@ -408,6 +457,13 @@ void TForm1::LeaveToMenu() {
     flight_.Finish();
     ClearTable();
     recorder_->RestoreBackground();
+    // The table had the background of its own design: the menu takes its own back.
+    const Settings& o = context_.Options;
+    if (o.MenuDesign != o.TableDesign) {
+        PictureLoader loader(context_.Stores, context_.Cards, context_.Choice, context_.Places, {});
+        loader.LoadBackground(o.MenuDesign == 2);
+        update();
+    }
     s.CurrentScreen = Screen::Menu;
     s.StartState = 0;
     LayoutMainMenu();
@@ -415,6 +471,13 @@ void TForm1::LeaveToMenu() {
     SetHeartbeat();
     for (QAction* item : {Quit, GenCount, ChangeName}) item->setEnabled(false);
     s.HelpContext = 1;
+}
+
+// An account game that ends or is abandoned leaves the account signed in.
+void TForm1::LeaveAccountGame() {
+    if (context_.Online.Account.State == AccountState::PlayingForAccount)
+        context_.Online.Account.State = AccountState::SignedIn;
+    if (context_.State.AccountState == 3) context_.State.AccountState = 2;
 }
 
 void TForm1::CloseGame() {
@@ -426,7 +489,7 @@ void TForm1::CloseGame() {
     }
     link_->Close();
     if (context_.Hooks.GameFinished) context_.Hooks.GameFinished(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     context_.TournamentResult.reset();
     s.TourMode = false;
     LeaveToMenu();
@@ -454,7 +517,7 @@ void TForm1::QuitClick() {
     SaveRunningRecording();
     GameState& s = context_.State;
     if (!s.TourMode && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(s);
-    if (s.AccountState == 3) s.AccountState = 2;
+    LeaveAccountGame();
     link_->Close();
     if (s.TourMode) tour_->LeaveGame();
     s.TourMode = false;

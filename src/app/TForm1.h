@@ -12,6 +12,7 @@
 #include "table/FlightLayer.h"
 #include "table/HintBalloon.h"
 #include "table/PictureElement.h"
+#include "table/ProgramCursors.h"
 #include "table/QorCardsButton.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ class GameRecorder;
 class TourTable;
 class PasswordNetworkHook;
 class MainMenu;
+class MenuChatNews;
 
 // The window's own colour where no background picture covers it.
 QColor WindowColour(const Settings& options);
@@ -81,6 +83,8 @@ public:
     TableView& View() { return *view_; }
     CardFlight& Flights() { return flight_; }
     HintBalloons& Balloons() { return balloons_; }
+    // The plain hints of the program's windows.
+    PlainHints& Hints() { return hints_; }
     FlightLayer& Layer() { return *layer_; }
     // The recording of hands as GIF animations.
     GameRecorder& Recorder() { return *recorder_; }
@@ -164,10 +168,13 @@ public:
     // (MenuHandlers.cpp, with StartPicture, MainMenu, AppOptionsHost and AppRecords)
     StartPicture* Image1 = nullptr;
     MainMenu* Menu = nullptr;
+    // The sirens of the chat and the news on the menu, their checks and windows.
+    MenuChatNews* ChatNews = nullptr;
     QAction* MSpeed = nullptr;
     QAction* MOptions = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* MLinks = nullptr;
     QAction* MRadio = nullptr;
     QAction* MChat = nullptr;
     OptionsHost& Host();
@@ -199,16 +206,30 @@ public:
     void ImTRClick();
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
+    void ImageAdvL2Click(); // the other edition
+    void MLinksClick();
+    void ImAcClick();       // the account window
+    void ImageAdvR3Click(); // the world statistics
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
     void RetranslateMainWindow();
     // The new-buttons look on every owner-drawn button of the window.
     void ApplyButtonLook();
-    // The arrow and hand cursors of the cursor setting on the window and its controls.
+    // The cursors of the cursor setting on the window and its controls.
     void ApplyCursors();
-    const QCursor& ArrowPointer() const { return arrowCursor_; }
-    const QCursor& HandPointer() const { return handCursor_; }
+    // The same on another window of the program: the arrow on its area, the hand on
+    // its buttons and links, the edit cursor on its text fields.
+    void ApplyCursorsTo(QWidget& window);
+    ProgramCursors& Cursors() { return cursors_; }
+    const QCursor& ArrowPointer() const { return cursors_.Cursor(CursorRole::Arrow); }
+    const QCursor& HandPointer() const { return cursors_.Cursor(CursorRole::Hand); }
+
+    // The waiting banner while a new game is prepared: "Please, wait..." on its bar in
+    // the middle of the window (the table centre's picture serves as the banner).
+    void ShowWaitingBanner();
+    void HideWaitingBanner();
+    bool WaitingBannerShown() const { return bannerShown_; }
 
     // Opens a document or address (the help page); replaceable for tests.
     std::function<void(const QUrl& address)> OpenUrl;
@@ -229,6 +250,7 @@ private:
 
     PictureElement* MakeElement(const QString& name);
     void LeaveToMenu();
+    void LeaveAccountGame();
     // A running recording is saved when the game is left or the window closes.
     void SaveRunningRecording();
     void PlayEffect(std::string_view name);
@@ -248,12 +270,14 @@ private:
     FlightLayer* layer_ = nullptr;
     CardFlight flight_;
     HintBalloons balloons_;
+    PlainHints hints_;
     std::unique_ptr<AppOptionsHost> host_;
     std::unique_ptr<GameRecorder> recorder_;
     bool startUpPending_ = true;
     Qt::CursorShape bottomCursor_ = Qt::ArrowCursor;
-    QCursor arrowCursor_;
-    QCursor handCursor_;
+    ProgramCursors cursors_;
+    bool bannerShown_ = false;
+    bool bannerHidAnimation_ = false;
     bool closeConfirmed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "bot/BotSeat.h"
 
+#include "bot/BotSteps.h"
+
 #include <QTimer>
 
 #include <iostream>
@@ -112,34 +114,13 @@ bool BotSeat::Step() {
         flow.Button8Click();
         return false;
     }
-    if (s.StartState == 1) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
-    if (s.StartState != 2) return false;
-    if (s.Phase == PhaseOf::Passing) {
-        if (s.PassPick[1] == 0 && s.PassPick[2] == 0 && s.PassPick[3] == 0) {
-            const OneBased<int, 3> picks = players_.ChoosePass(s, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            return true;
-        }
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
+    if (const auto clicked = ClickThroughStep(s, flow, players_)) return *clicked;
     if (s.Phase == LocalSeat) {
         const int trickPos = s.TrickPos;
         flow.BottomHandClick(players_.ChooseCard(s, LocalSeat, trickPos, *observer_), MouseButton::Left);
         return s.TrickPos != trickPos || s.Phase != LocalSeat;
     }
     if (s.Phase >= 1 && s.Phase <= 3) return s.Timer1.Running && flow.Heartbeat();
-    if (s.Phase == PhaseOf::TrickFull || s.Phase == PhaseOf::HandOver || s.Phase == PhaseOf::HandAccounted ||
-        s.Phase == PhaseOf::LimitReached) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
     return false;
 }
 

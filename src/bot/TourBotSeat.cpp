@@ -1,5 +1,7 @@
 #include "bot/TourBotSeat.h"
 
+#include "bot/BotSteps.h"
+
 #include "engine/Rules.h"
 #include "engine/Seats.h"
 #include "online/ServiceClient.h"
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include <charconv>
+#include <chrono>
 #include <iostream>
 
 namespace vesrin {
@@ -19,6 +22,12 @@ namespace {
 constexpr std::size_t NickField(int seat) { return 7 + 8 * static_cast<std::size_t>(seat - 1); }
 
 std::string Field(const std::vector<std::string>& fields, std::size_t n) { return n < fields.size() ? fields[n] : std::string(); }
+
+// Microseconds of the wall clock, cut to twelve digits so that they fit a chat line.
+long long NowMicros() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1'000'000'000'000LL;
+}
 
 long long NumberOr(std::string_view text, long long fallback) {
     long long value = 0;
@@ -34,7 +43,10 @@ class TourBotSeat::Observer : public EngineObserver {
 public:
     explicit Observer(TourBotSeat& bot) : bot_(bot) {}
     ProfileFigures LoadProfileFigures(int) override { return {bot_.options_.Nick, 0, 0, 0.0}; }
-    void Announce(std::string_view payload) override { bot_.link_->SendFrame(payload); }
+    void Announce(std::string_view payload) override {
+        bot_.link_->SendFrame(payload);
+        if (bot_.options_.ProbeLatency && payload.substr(0, 2) == "h9") bot_.link_->SendChat(std::to_string(NowMicros()));
+    }
     void TrickResolved(int, int, int) override { bot_.TrickDone(); }
 
 private:
@@ -49,6 +61,13 @@ TourBotSeat::TourBotSeat(TourBotOptions options, QObject* parent) : QObject(pare
 
     TableServerLinkHooks& hooks = link_->Hooks;
     hooks.MessageHandled = [this] { Drive(); };
+    hooks.ChatReceived = [this](int, const std::string& text) {
+        const long long sent = NumberOr(text, -1);
+        if (!options_.ProbeLatency || sent < 0) return;
+        long long delay = NowMicros() - sent;
+        if (delay < 0) delay += 1'000'000'000'000LL;
+        std::cout << "latency_us " << delay << '\n';
+    };
     hooks.TableFinished = [this] {
         tableFinished_ = true;
         Drive();
@@ -161,49 +180,28 @@ bool TourBotSeat::Step() {
     if (s.Phase == PhaseOf::GameFinished) {
         if (!resultsPrinted_ && s.ResultsShown) {
             resultsPrinted_ = true;
-            std::cout << "results";
-            for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
-                std::cout << ' ' << s.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
-            std::cout << std::endl;
+            PrintTotals("results");
         }
         if (tableFinished_) End(TourBotFinished);
         return false;
     }
-    if (s.StartState == 1) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
+    if (s.Phase == PhaseOf::LimitReached && !totalsPrinted_) {
+        totalsPrinted_ = true;
+        PrintTotals("totals");
     }
-    if (s.StartState != 2) return false;
-    if (s.Phase == PhaseOf::Passing) {
-        if (s.PassPick[1] == 0 && s.PassPick[2] == 0 && s.PassPick[3] == 0) {
-            const OneBased<int, 3> picks = players_.ChoosePass(s, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            return true;
-        }
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
-    if (s.Phase == LocalSeat) {
+    if (s.Phase == LocalSeat && s.StartState == 2) {
         const int trickPos = s.TrickPos;
         PlayOwnCard();
         return s.TrickPos != trickPos || s.Phase != LocalSeat;
     }
-    if (s.Phase == PhaseOf::LimitReached && !totalsPrinted_) {
-        totalsPrinted_ = true;
-        std::cout << "totals";
-        for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
-            std::cout << ' ' << s.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
-        std::cout << std::endl;
-    }
-    if (s.Phase == PhaseOf::TrickFull || s.Phase == PhaseOf::HandOver || s.Phase == PhaseOf::HandAccounted ||
-        s.Phase == PhaseOf::LimitReached) {
-        if (!s.Button7.Enabled) return false;
-        flow.Button7Click();
-        return true;
-    }
-    return false;
+    return ClickThroughStep(s, flow, players_).value_or(false);
+}
+
+void TourBotSeat::PrintTotals(const char* word) const {
+    std::cout << word;
+    for (int tourSeat = 1; tourSeat <= 4; ++tourSeat)
+        std::cout << ' ' << state_.Totals[LocalSeatOfNetSeat(link_->TourSeat(), tourSeat)];
+    std::cout << std::endl;
 }
 
 void TourBotSeat::PlayOwnCard() {

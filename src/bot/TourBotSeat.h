@@ -25,6 +25,9 @@ struct TourBotOptions {
     int StopAfter = -1;
     // Sends a card that breaks the rules and a card out of turn before its first real one.
     bool SendIllegal = false;
+    // For load runs: after each own card a chat line with the time in microseconds; a
+    // copy that receives one prints "latency_us N" (one machine, one clock).
+    bool ProbeLatency = false;
     std::uint64_t Seed = 1;
 };
 
@@ -61,6 +64,9 @@ private:
     void Drive();
     bool Step();
     void PlayOwnCard();
+    // The engine's totals in TourSeat order after the word: the points, or the results
+    // once the game is summed up.
+    void PrintTotals(const char* word) const;
     void TrickDone();
     void End(int exitCode);
 

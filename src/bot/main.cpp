@@ -19,7 +19,8 @@ void Usage() {
                  " [--limit 100|50] [--log FILE] [--name NAME]\n"
                  "       vesrin-bot join --address A --port P [--name NAME] [--log FILE]\n"
                  "       vesrin-bot tournament --service URL --nick NICK --password PW [--table T] [--seed S]\n"
-                 "                  [--leave-after TRICKS] [--drop-after TRICKS] [--stop-after TRICKS] [--send-illegal]\n");
+                 "                  [--leave-after TRICKS] [--drop-after TRICKS] [--stop-after TRICKS] [--send-illegal]\n"
+                 "                  [--probe-latency]\n");
 }
 
 template <typename T> bool ParseNumber(std::string_view text, T& value) {
@@ -31,8 +32,8 @@ int Tournament(QCoreApplication& app, int argc, char** argv) {
     vesrin::TourBotOptions options;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--send-illegal") {
-            options.SendIllegal = true;
+        if (arg == "--send-illegal" || arg == "--probe-latency") {
+            (arg == "--send-illegal" ? options.SendIllegal : options.ProbeLatency) = true;
             continue;
         }
         const bool hasValue = i + 1 < argc;

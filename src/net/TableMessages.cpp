@@ -1,6 +1,7 @@
 #include "net/TableMessages.h"
 
 #include "engine/MessageText.h"
+#include "engine/Seats.h"
 
 namespace vesrin {
 
@@ -232,6 +233,15 @@ std::string EncodeChat(int seat, std::string_view text) {
 std::string EncodeMove(std::string_view payload, int seat) {
     if (!payload.empty() && payload.front() == 'b') return std::string(payload);
     return std::string(payload) + Digit(seat);
+}
+
+OneBased<OneBased<int, 3>, 3> ExchangePicksFor(int viewerSeat, const std::array<int, 12>& slots) {
+    OneBased<OneBased<int, 3>, 3> picks{};
+    for (int seat = 1; seat <= 3; ++seat) {
+        const int group = ExchangeGroupOf(NetSeatOfLocalSeat(viewerSeat, seat));
+        for (int r = 1; r <= 3; ++r) picks[seat][r] = slots[static_cast<std::size_t>(group * 3 + r - 1)];
+    }
+    return picks;
 }
 
 } // namespace vesrin

@@ -95,6 +95,20 @@ std::string EncodeMove(std::string_view payload, int seat);
 // "b" message: the cards must be real cards and the ranks 01..13.
 bool ReadDealLayout(std::string_view message, DealData& deal, bool checkFlags);
 
+// Going round the table from NetSeat (or TourSeat) 1: 1, 3, 2, 4. The four groups of a
+// pass exchange come in this order.
+inline constexpr int ExchangeOrder[4] = {1, 3, 2, 4};
+// The group (0..3) of a seat in a pass exchange; 0 for a number outside 1..4.
+constexpr int ExchangeGroupOf(int seat) {
+    for (int g = 0; g < 4; ++g)
+        if (ExchangeOrder[g] == seat) return g;
+    return 0;
+}
+
+// The picks of a pass exchange (twelve slots, groups in table order) for the three other
+// seats of the copy at `viewerSeat`, in that copy's own seat numbers.
+OneBased<OneBased<int, 3>, 3> ExchangePicksFor(int viewerSeat, const std::array<int, 12>& slots);
+
 // The two-digit slot number at the start of `text`, 1..13; 0 when it is anything else.
 int SlotNumber(std::string_view text);
 

@@ -9,20 +9,6 @@
 
 namespace vesrin {
 
-namespace {
-
-// Going round the table from the host: NetSeat 1, 3, 2, 4. The groups of a pass
-// exchange come in this order.
-constexpr int TableOrder[4] = {1, 3, 2, 4};
-
-int GroupOfNetSeat(int netSeat) {
-    for (int g = 0; g < 4; ++g)
-        if (TableOrder[g] == netSeat) return g;
-    return 0;
-}
-
-} // namespace
-
 void TableLink::HostMessage(Peer& peer, const std::string& bytes) {
     const DecodedMessage decoded = DecodeTableMessage(bytes);
     if (decoded.Status != DecodeStatus::Ok) return;
@@ -178,13 +164,7 @@ void TableLink::TakeSeatNames(const std::array<std::string, 4>& names) {
 }
 
 void TableLink::TakeExchange(const TableMessage& exchange) {
-    const GameState& s = flow_.State();
-    OneBased<OneBased<int, 3>, 3> picks{};
-    for (int seat = 1; seat <= 3; ++seat) {
-        const int group = GroupOfNetSeat(NetSeatOfLocalSeat(s.NetSeat, seat));
-        for (int r = 1; r <= 3; ++r) picks[seat][r] = exchange.Slots[static_cast<std::size_t>(group * 3 + r - 1)];
-    }
-    flow_.ReceiveExchange(picks);
+    flow_.ReceiveExchange(ExchangePicksFor(flow_.State().NetSeat, exchange.Slots));
 }
 
 void TableLink::TakeDeal(const DealData& deal) {

@@ -10,20 +10,6 @@
 
 namespace vesrin {
 
-namespace {
-
-// Going round the table from TourSeat 1: 1, 3, 2, 4. The groups of a pass exchange come
-// in this order.
-constexpr int TableOrder[4] = {1, 3, 2, 4};
-
-int GroupOfTourSeat(int tourSeat) {
-    for (int g = 0; g < 4; ++g)
-        if (TableOrder[g] == tourSeat) return g;
-    return 0;
-}
-
-} // namespace
-
 TableServerLink::TableServerLink(GameFlow& flow, QObject* parent) : QObject(parent), flow_(flow) {}
 
 TableServerLink::~TableServerLink() {
@@ -218,7 +204,6 @@ void TableServerLink::TakeDeal(const DealData& received) {
     const bool wasTour = s.TourMode;
     const int wasSeat = s.TourSeat;
     s.TourMode = true;
-    s.NetMode = false;
     s.TourSeat = tourSeat_;
     if (!flow_.FillTournamentHands(deal)) {
         s.TourMode = wasTour;
@@ -235,12 +220,7 @@ void TableServerLink::TakeDeal(const DealData& received) {
 }
 
 void TableServerLink::TakeExchange(const TableFrame& exchange) {
-    OneBased<OneBased<int, 3>, 3> picks{};
-    for (int seat = 1; seat <= 3; ++seat) {
-        const int group = GroupOfTourSeat(NetSeatOfLocalSeat(tourSeat_, seat));
-        for (int r = 1; r <= 3; ++r) picks[seat][r] = exchange.Slots[static_cast<std::size_t>(group * 3 + r - 1)];
-    }
-    flow_.ReceiveExchange(picks);
+    flow_.ReceiveExchange(ExchangePicksFor(tourSeat_, exchange.Slots));
 }
 
 } // namespace vesrin

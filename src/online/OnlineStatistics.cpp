@@ -10,7 +10,7 @@ bool Accepted(const ServiceReply& reply) { return reply.Connected && StatAccepte
 
 } // namespace
 
-bool SendGameStatistics(ServiceClient& client, const std::string& address, const FinishedGame& game) {
+bool SendGameStatistics(ServiceClient& client, const std::string& address, const StatisticsGame& game) {
     return Accepted(client.Send(address, GameStatisticsSend(kServiceGameId, GameStatisticsCounters(game))));
 }
 

@@ -13,7 +13,7 @@ namespace vesrin {
 // fails; each says whether the service accepted it.
 
 // The counters of one finished game.
-bool SendGameStatistics(ServiceClient& client, const std::string& address, const FinishedGame& game);
+bool SendGameStatistics(ServiceClient& client, const std::string& address, const StatisticsGame& game);
 
 // The start count, sent only by the distribution labelled "idd". The first accepted
 // report of an installation sets installReported, so a refused or failed one is sent

@@ -2,7 +2,7 @@
 
 namespace vesrin {
 
-std::array<long long, 12> GameStatisticsCounters(const FinishedGame& game) {
+std::array<long long, 12> GameStatisticsCounters(const StatisticsGame& game) {
     std::array<long long, 12> r{};
     if (!game.Network) {
         r[0] = 1;

@@ -5,7 +5,7 @@
 namespace vesrin {
 
 // A finished game as the world statistics count it.
-struct FinishedGame {
+struct StatisticsGame {
     bool Network = false;         // played over the network (LAN or tournament)
     bool HostedHere = false;      // a network game this program hosted
     bool TournamentSeatOne = false; // a tournament game with this program at seat 1
@@ -14,6 +14,6 @@ struct FinishedGame {
 };
 
 // The twelve counters R1..R12 sent after the game.
-std::array<long long, 12> GameStatisticsCounters(const FinishedGame& game);
+std::array<long long, 12> GameStatisticsCounters(const StatisticsGame& game);
 
 } // namespace vesrin

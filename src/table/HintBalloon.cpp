@@ -1,6 +1,9 @@
 #include "table/HintBalloon.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +168,97 @@ std::vector<HintBalloon*> HintBalloons::Open() const {
     for (const QPointer<HintBalloon>& balloon : balloons_)
         if (balloon && balloon->isVisible()) open.push_back(balloon);
     return open;
+}
+
+PlainHints::PlainHints(QObject* parent) : QObject(parent) {
+    hider_.setSingleShot(true);
+    // A coarse timer may run out a little early; the hint keeps its full time.
+    hider_.setTimerType(Qt::PreciseTimer);
+    connect(&hider_, &QTimer::timeout, this, &PlainHints::Hide);
+}
+
+PlainHints::~PlainHints() { delete label_.data(); }
+
+void PlainHints::Install() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+QLabel* PlainHints::Shown() const { return label_ && label_->isVisible() ? label_.data() : nullptr; }
+
+int PlainHints::RemainingMs() const { return Shown() ? hider_.remainingTime() : -1; }
+
+void PlainHints::Hide() {
+    hider_.stop();
+    if (label_) label_->hide();
+    control_ = nullptr;
+}
+
+void PlainHints::Show(QWidget* control, QPoint globalPosition) {
+    if (!label_) {
+        label_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        label_->setAttribute(Qt::WA_ShowWithoutActivating);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label_->setObjectName(QStringLiteral("PlainHint"));
+        label_->setAutoFillBackground(true);
+        label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label_->setMargin(2);
+    }
+    label_->setPalette(QToolTip::palette());
+    label_->setFont(QToolTip::font());
+    label_->setText(control->toolTip());
+    label_->adjustSize();
+    // Below and right of the mouse, as the platform's tips stand, kept on the screen.
+    QPoint at = globalPosition + QPoint(2, 16);
+    if (const QScreen* screen = control->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - label_->width())));
+        if (at.y() + label_->height() > area.bottom()) at.setY(globalPosition.y() - label_->height() - 4);
+    }
+    label_->move(at);
+    control_ = control;
+    label_->show();
+    hider_.start(std::max(1, DurationMs));
+}
+
+bool PlainHints::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        auto* control = qobject_cast<QWidget*>(watched);
+        // A control without a hint of its own hands the question on to its parent.
+        if (!control || control->toolTip().isEmpty()) break;
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (Shown() && control_ == control && label_->text() == control->toolTip()) {
+            help->accept();
+            return true; // the mouse rests on the same control: the hint keeps its time
+        }
+        Show(control, help->globalPos());
+        help->accept();
+        return true;
+    }
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (watched == control_.data()) Hide();
+        break;
+    case QEvent::ToolTipChange:
+        if (watched == control_ && Shown()) {
+            if (control_->toolTip().isEmpty()) {
+                Hide();
+            } else {
+                label_->setText(control_->toolTip());
+                label_->adjustSize();
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (Shown()) Hide();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace vesrin

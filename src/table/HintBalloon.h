@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -60,6 +61,41 @@ public:
 
 private:
     std::vector<QPointer<HintBalloon>> balloons_;
+};
+
+// The plain hints of every window of the program (a control's tool tip): the hint comes
+// up when the style's wake-up delay has passed with the mouse at rest on the control, in
+// the program's hint colours, and goes away after DurationMs, when the mouse leaves the
+// control, or at a click or a key. The platform's own tip would stay for ten seconds
+// and longer for long texts; this one keeps the program's five.
+class PlainHints : public QObject {
+    Q_OBJECT
+public:
+    explicit PlainHints(QObject* parent = nullptr);
+    ~PlainHints() override;
+
+    // Takes over the hints of every widget of the application.
+    void Install();
+
+    int DurationMs = 5000;
+
+    // The hint on screen, or null.
+    QLabel* Shown() const;
+    // The control the shown hint belongs to.
+    QWidget* Control() const { return control_; }
+    // Milliseconds until the shown hint goes away by itself; -1 when none is shown.
+    int RemainingMs() const;
+    void Hide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show(QWidget* control, QPoint globalPosition);
+
+    QPointer<QLabel> label_;
+    QPointer<QWidget> control_;
+    QTimer hider_;
 };
 
 } // namespace vesrin

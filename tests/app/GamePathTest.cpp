@@ -131,8 +131,10 @@ TEST_F(GamePathTest, LeavingARunningGameRemovesThePlayerFromTheClub) {
         SCOPED_TRACE(c.Name);
         files.WriteRecords(files.LocalFile(),
                            {PlayerLine("Boris", 3.5, 19, 900, "b1"), PlayerLine("Anna", 1, 3, 10, "a")});
-        std::filesystem::remove(SettingsFile());
         MakeProgram();
+        // The start count of the installation writes the settings at start-up; what
+        // counts here is what leaving the game writes.
+        std::filesystem::remove(SettingsFile());
         LogInThrough(Menu().ProfileButtons[0], {}, QStringLiteral("b1"));
         ASSERT_TRUE(PlayUntil([this] { return State().TrickNo >= 3; }));
         questions.clear();

@@ -10,6 +10,7 @@
 #include "table/TableGeometry.h"
 #include "table/WordText.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -141,6 +142,20 @@ TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndUnbuiltOnesDoNothingElse) {
     QTest::mouseClick(Menu().ImTR, Qt::LeftButton);
     EXPECT_EQ(said, QStringLiteral("Log in to your account!"));
     EXPECT_EQ(TimesPlayed("WOpenFo"), 1);
+}
+
+TEST_F(MainMenuTest, PlainHintsOfTheMenuAreTheWindowsOwnAndLastFiveSeconds) {
+    MakeProgram();
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), Menu().Button9->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(Menu().Button9, &help);
+    const QLabel* hint = form->Hints().Shown();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("20"));
+    EXPECT_GT(form->Hints().RemainingMs(), 4000);
+    EXPECT_LE(form->Hints().RemainingMs(), 5000);
+    // Leaving the menu for a game takes the hint with it.
+    Menu().hide();
+    EXPECT_EQ(form->Hints().Shown(), nullptr);
 }
 
 TEST_F(MainMenuTest, TheWindowGoesAwayWithAMenuBalloonOpen) {

@@ -85,13 +85,20 @@ TEST_F(MenuCalendarTest, PicturesStandOnTheTableAndPushTheSideDecorationsOut) {
     }
 }
 
-TEST_F(MenuCalendarTest, TheCycleStopsWhileTheMenuIsHidden) {
+TEST_F(MenuCalendarTest, TheCycleRestsWhileTheMenuIsHiddenButTheTimerRunsOn) {
+    // The timer also carries the chat check, which goes on during a game.
     MakeProgramOn("2025-05-09");
-    ASSERT_TRUE(Calendar().TimerCal.isActive());
+    MenuCalendar& cal = Calendar();
+    ASSERT_TRUE(cal.TimerCal.isActive());
+    const int shown = cal.RightIndex();
     Menu().hide();
-    EXPECT_FALSE(Calendar().TimerCal.isActive());
+    EXPECT_TRUE(cal.TimerCal.isActive());
+    cal.TimerCalTimer();
+    EXPECT_EQ(cal.RightIndex(), shown) << "no picture changes behind the table";
     Menu().show();
-    EXPECT_TRUE(Calendar().TimerCal.isActive());
+    EXPECT_TRUE(cal.TimerCal.isActive());
+    cal.TimerCalTimer();
+    EXPECT_NE(cal.RightIndex(), shown);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ protected:
 
     WindowsFixture files;
     std::vector<QUrl> opened;
+    // The game web service of the chat and the news ("http://host:port"); empty: a port
+    // on which nothing listens.
+    std::string serviceBase;
 };
 
 // A roster line of a player: name, rating, games, cycle score and plain password.

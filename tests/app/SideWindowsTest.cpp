@@ -56,6 +56,54 @@ TEST_F(SideWindowsTest, TheCornerIconsOpenTheOtherGamesAndTheSupportWindows) {
     EXPECT_EQ(TimesPlayed("WOpenFo"), 2);
 }
 
+TEST_F(SideWindowsTest, TheAndroidIconOffersTheOtherEditionInTheChosenLanguage) {
+    struct Case {
+        const char* Name;
+        int Language;
+        QString Title;
+    };
+    const Case cases[] = {{"English", 0, QStringLiteral("Vesrin for Android")},
+                          {"Japanese", 8, QStringLiteral("Android版 Vesrin")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MakeProgram();
+        context->Options.Language = c.Language;
+        EXPECT_EQ(Menu().ImageAdvL2->cursor().shape(), form->HandPointer().shape());
+        ClickAndLook<OtherEditionWindow>(Menu().ImageAdvL2, [&](OtherEditionWindow& window) {
+            EXPECT_EQ(window.windowTitle(), c.Title);
+            const std::vector<QUrl> links = LinkAddresses(window);
+            ASSERT_EQ(links.size(), 2u);
+            EXPECT_EQ(links[0].path(), QStringLiteral("/"));
+            EXPECT_EQ(links[1].path(), QStringLiteral("/downloads/"));
+            for (const QLabel* label : window.findChildren<QLabel*>())
+                if (label->openExternalLinks()) {
+                    EXPECT_EQ(label->cursor().shape(), form->HandPointer().shape());
+                }
+        });
+        EXPECT_EQ(TimesPlayed("WOpenFo"), 1);
+    }
+}
+
+TEST_F(SideWindowsTest, TheLinksWindowListsTheServicesPagesAndTheRecordedGamesFolder) {
+    MakeProgram();
+    std::vector<QUrl> links;
+    QString title;
+    form->ShowSideWindow = [&](QDialog& window) {
+        title = window.windowTitle();
+        links = LinkAddresses(window);
+    };
+    form->MLinks->trigger();
+    EXPECT_EQ(title, QStringLiteral("Links"));
+    ASSERT_EQ(links.size(), 4u) << "no help page and no recorded game yet";
+    EXPECT_EQ(links[1].toString(), QStringLiteral("http://127.0.0.1:8042/news.html"));
+    EXPECT_EQ(TimesPlayed("WOpenFo"), 1);
+
+    std::filesystem::create_directory(ProgramFolder() / "GIFGame");
+    form->MLinks->trigger();
+    ASSERT_EQ(links.size(), 5u);
+    EXPECT_EQ(links[4], QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "GIFGame").string())));
+}
+
 TEST_F(SideWindowsTest, HelpInAnotherLanguageThanEnglishFirstSaysItIsInEnglish) {
     struct Case {
         const char* Name;

@@ -1,11 +1,17 @@
 #include "TableWindowFixture.h"
 
+#include "../table/TestLibrary.h"
+
+#include "app/MainMenu.h"
 #include "engine/HandQueries.h"
 #include "table/ResourceNames.h"
 #include "table/ScoreDisplays.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace vesrin::test {
 namespace {
@@ -280,6 +286,91 @@ TEST_F(TableWindowTest, TheTabletsShowTheTotalsAndThePanelTheRound) {
         EXPECT_NE(tab.Picture, background) << seat;
     }
     EXPECT_TRUE(TableCentreIsClear()) << "the last trick was swept";
+}
+
+TEST_F(TableWindowTest, TheMenuTakesItsOwnDesignsBackgroundBackFromTheTable) {
+    // The lilac menu design comes from the graphics library; the table keeps design 1.
+    QImage lilac(760, 500, QImage::Format_RGB32);
+    lilac.fill(QColor(200, 160, 230));
+    ASSERT_TRUE(BuildLibrary(folder.filePath(QStringLiteral("QorCGraph1.dll")),
+                             {{QStringLiteral("BGLilu"), JpegData(lilac)}}));
+    MakeWindow();
+    context->Options.MenuDesign = 2;
+    context->Options.TableDesign = 1;
+    form->ApplyWindowSize();
+    const auto centreOf = [this] {
+        const QImage& ground = context->Stores.TableBackground;
+        return ground.pixelColor(ground.width() / 2, ground.height() / 2);
+    };
+    const auto isLilac = [](const QColor& c) { return std::abs(c.red() - 200) < 12 && std::abs(c.blue() - 230) < 12; };
+    ASSERT_TRUE(isLilac(centreOf()));
+
+    StartGame();
+    ASSERT_FALSE(isLilac(centreOf())) << "the table shows its own design";
+    ASSERT_TRUE(PlayUntil([&] { return State().Phase == LocalSeat && State().StartState == 2; }));
+    answer = true;
+    form->QuitClick();
+    ASSERT_TRUE(form->MenuShown());
+    EXPECT_TRUE(isLilac(centreOf())) << "back in the menu, the menu's design";
+}
+
+// What the window showed at the moment the menu went away for the table.
+class MenuGoing : public QObject {
+public:
+    explicit MenuGoing(TForm1& form) : form_(form) { form.Menu->installEventFilter(this); }
+    bool BannerShown = false;
+    QRect BannerPlace;
+    QImage Banner;
+    const QCursor* Override = nullptr;
+    QImage OverridePicture;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            BannerShown = form_.WaitingBannerShown() && form_.ImageStol->isVisible();
+            BannerPlace = form_.ImageStol->geometry();
+            Banner = form_.ImageStol->Picture.copy();
+            Override = QGuiApplication::overrideCursor();
+            if (Override) OverridePicture = Override->pixmap().toImage();
+        }
+        return false;
+    }
+
+private:
+    TForm1& form_;
+};
+
+TEST_F(TableWindowTest, ANewGameIsPreparedUnderTheWaitingBannerAndTheBusyCursor) {
+    struct Case {
+        int WindowSize;
+        QRect Banner;
+    };
+    // 350 x 80 in the middle of the client area.
+    const Case cases[] = {{1, QRect(205, 210, 350, 80)}, {3, QRect(320, 285, 350, 80)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.WindowSize);
+        MakeWindow(c.WindowSize);
+        form->Cursors().Load(true);
+        MenuGoing going(*form);
+        StartGame();
+        EXPECT_TRUE(going.BannerShown);
+        EXPECT_EQ(going.BannerPlace, c.Banner);
+        int red = 0;
+        for (int y = 22; y < 70; ++y)
+            for (int x = 0; x < 350; ++x) {
+                const QColor pixel = going.Banner.pixelColor(x, y);
+                if (pixel.red() > 230 && pixel.green() < 40 && pixel.blue() < 40) ++red;
+            }
+        EXPECT_GT(red, 100) << "\"Please, wait...\" in red";
+        ASSERT_NE(going.Override, nullptr);
+        EXPECT_EQ(going.OverridePicture, form->Cursors().Cursor(CursorRole::Wait).pixmap().toImage());
+
+        // Once the table is laid out the banner is the table centre again.
+        EXPECT_FALSE(form->WaitingBannerShown());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(form->ImageStol->geometry(), context->Scale.Place(250, 140, 262, 220));
+        form.reset();
+    }
 }
 
 } // namespace

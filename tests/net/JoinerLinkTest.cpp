@@ -16,15 +16,6 @@
 namespace vesrin::test {
 namespace {
 
-DealData SortedDeal() {
-    DealData deal;
-    for (int pos = 1; pos <= 52; ++pos) {
-        deal.Deck[pos] = CardOfDeckNumber(pos);
-        deal.DeckRank[pos] = static_cast<std::uint8_t>(RankValue(deal.Deck[pos]));
-    }
-    return deal;
-}
-
 class JoinerLink : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -9,6 +9,15 @@
 
 namespace vesrin::test {
 
+DealData SortedDeal() {
+    DealData deal;
+    for (int pos = 1; pos <= 52; ++pos) {
+        deal.Deck[pos] = CardOfDeckNumber(pos);
+        deal.DeckRank[pos] = static_cast<std::uint8_t>(RankValue(deal.Deck[pos]));
+    }
+    return deal;
+}
+
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();

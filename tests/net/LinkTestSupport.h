@@ -52,6 +52,9 @@ public:
     std::vector<std::pair<int, std::string>> Chats;
 };
 
+// The 52 cards in deck-number order with their ranks.
+DealData SortedDeal();
+
 // The first slot of the seat's hand that the rules allow now, and one they refuse (0
 // when there is none).
 int LegalSlot(const GameState& state, int seat);

@@ -49,7 +49,7 @@ TEST(StatisticsCounters, OneGameGivesTheTwelveCounters) {
     using C = std::array<long long, 12>;
     struct Case {
         const char* name;
-        FinishedGame game;
+        StatisticsGame game;
         C counters;
     };
     const Case cases[] = {

@@ -69,13 +69,13 @@ std::vector<int> NumbersAfter(const std::string& out, const std::string& word) {
 class TournamentServerTest : public ::testing::Test {
 protected:
     // A service with the tournament tables; the move clock and the seat wait in seconds.
-    void StartService(const QString& moveClock = "30", const QString& seatWait = "60") {
+    void StartService(const QString& moveClock = "30", const QString& seatWait = "60", const std::string& db = {}) {
         std::mt19937 random(std::random_device{}());
         for (int attempt = 0; attempt < 5 && !(service_ && service_->Started()); ++attempt) {
             base_ = FreeTableBase(random);
             ASSERT_NE(base_, 0);
             service_ = std::make_unique<ServiceProcess>(
-                std::string(), QStringList{"--rate-limit", "0", "--tour-port", QString::number(base_), "--move-clock",
+                db, QStringList{"--rate-limit", "0", "--tour-port", QString::number(base_), "--move-clock",
                                            moveClock, "--seat-wait", seatWait});
         }
         ASSERT_TRUE(service_ && service_->Started());
@@ -145,7 +145,10 @@ long long ExpectedRating(long long score, long long games) {
     return std::clamp(static_cast<long long>(std::llround(static_cast<double>(score) / (10.0 * games))), -99LL, 99LL);
 }
 
-TEST_F(TournamentServerTest, AWholeGameEndsAtTheTablesLimitAndCountsForTheStandings) {
+// The whole games run once on SQLite and once on PostgreSQL.
+class TournamentGames : public TournamentServerTest, public ::testing::WithParamInterface<Backend> {};
+
+TEST_P(TournamentGames, AWholeGameEndsAtTheTablesLimitAndCountsForTheStandings) {
     struct Case {
         const char* Name;
         int Table;
@@ -157,7 +160,12 @@ TEST_F(TournamentServerTest, AWholeGameEndsAtTheTablesLimitAndCountsForTheStandi
         {"table 7 ends at 100", 7, 100, false},
         {"forbidden and out-of-turn cards are ignored", 5, 50, true},
     };
-    StartService();
+    std::string db;
+    if (GetParam() == Backend::Postgres) {
+        db = FreshPostgresDatabase();
+        if (db.empty()) GTEST_SKIP() << "no PostgreSQL server installed";
+    }
+    StartService("30", "60", db);
     std::vector<long long> score(5, 0);
     std::vector<long long> games(5, 0);
     for (const Case& c : cases) {
@@ -209,6 +217,8 @@ TEST_F(TournamentServerTest, AWholeGameEndsAtTheTablesLimitAndCountsForTheStandi
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, TournamentGames, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
 TEST_F(TournamentServerTest, APlayerWhoLeavesMidHandEndsTheGameForTheOthers) {
     struct Case {
         const char* Name;
@@ -242,7 +252,7 @@ TEST_F(TournamentServerTest, APlayerWhoLeavesMidHandEndsTheGameForTheOthers) {
 }
 
 TEST_F(TournamentServerTest, APlayerWhoStopsMovingGetsTheServersTimeOut) {
-    StartService("3");
+    StartService("5");
     std::vector<BotRun> bots = PlayTable(9, {{"--stop-after", "3"}});
     const int stopper = bots[0].Seat;
     ASSERT_NE(stopper, 0);

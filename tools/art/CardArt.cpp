@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -27,9 +28,12 @@ struct FaceLayout {
 };
 
 const FaceLayout& Layout(CardSize size) {
-    static const FaceLayout large{146, 198, QRectF(4, 7, 18, 19), QRectF(5.5, 30, 15, 15),
+    // The index column is as narrow as the strip that the closest spread of a hand leaves
+    // of each card: 8 pixels of a small face at 9 pixels apart, and 17 of a large face
+    // scaled to 92 pixels and laid 12 apart.
+    static const FaceLayout large{146, 198, QRectF(3, 7, 14, 19), QRectF(3.5, 30, 13, 13),
                                   QRectF(44, 31, 58, 136), 27, 66, QRectF(25.5, 18.5, 95, 161), 1.0};
-    static const FaceLayout small{69, 94, QRectF(1, 3, 10, 10), QRectF(2, 15, 8, 8),
+    static const FaceLayout small{69, 94, QRectF(0.5, 3, 6.5, 10), QRectF(0.5, 15, 6.5, 7),
                                   QRectF(21, 14, 27, 66), 13, 32, QRectF(12.5, 8.5, 44, 77), 0.7};
     return size == CardSize::Large ? large : small;
 }
@@ -69,11 +73,22 @@ std::vector<Pip> PipLayout(int rank) {
     }
 }
 
+// The rank of the index. The ten is condensed as printed decks print it: a narrow one and
+// a narrow nought side by side with a gap between them, in the same column as the other
+// ranks, so that the nought does not vanish under the next card of a hand.
+QPainterPath RankPath(int rank, const QRectF& box) {
+    if (rank != 10) return TextInBox(RankText(rank), SerifBold(64), box);
+    const double gap = std::max(0.8, box.width() * 0.1);
+    const double one = (box.width() - gap) * 0.38;
+    QPainterPath path = TextInBox("1", SansBold(64), QRectF(box.left(), box.top(), one, box.height()), false);
+    path.addPath(TextInBox("0", SansBold(64),
+                           QRectF(box.left() + one + gap, box.top(), box.width() - one - gap, box.height()), false));
+    return path;
+}
+
 void DrawIndex(QPainter& p, const FaceLayout& l, Suit suit, int rank) {
     const QColor colour = SuitColour(suit);
-    QRectF rankBox = l.RankBox;
-    // The ten is two figures wide: give it the whole index column.
-    QPainterPath rankPath = TextInBox(RankText(rank), SerifBold(64), rankBox, rank != 10);
+    const QPainterPath rankPath = RankPath(rank, l.RankBox);
     const QPainterPath suitPath = SuitAt(suit, l.SuitBox.center(), l.SuitBox.height());
     for (int turn = 0; turn < 2; ++turn) {
         p.save();

@@ -12,6 +12,7 @@
 #include "app/ProgramMain.h"
 #include "app/SideWindows.h"
 #include "app/StartPicture.h"
+#include "FreshProgram.h"
 #include "ProgramWalk.h"
 #include "records/HistoryWindow.h"
 #include "records/InstallContent.h"
@@ -52,10 +53,7 @@ public:
 
 private:
     void Shot(QWidget& widget, const std::string& moment) {
-        QScreen* screen = widget.screen();
-        const QRect frame = widget.isWindow() ? widget.frameGeometry() : QRect(widget.mapToGlobal(QPoint()), widget.size());
-        const QPoint origin = frame.topLeft() - screen->geometry().topLeft();
-        const QImage picture = screen->grabWindow(0, origin.x(), origin.y(), frame.width(), frame.height()).toImage();
+        const QImage picture = GrabOnScreen(widget);
         const QString path = QDir(out_).filePath(QStringLiteral("menu-size%1-%2.png").arg(size_).arg(QString::fromStdString(moment)));
         if (!picture.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::printf("%s\n", qPrintable(path));
@@ -202,22 +200,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     QDir().mkpath(out);
-    QDir().mkpath(folder);
 
-    // A fresh program folder: the records files as they come with the program, and the
-    // settings of a player who chose the window size and the fastest cards.
-    const std::filesystem::path program = (std::filesystem::path(folder.toStdString()) / "").lexically_normal();
-    for (std::string_view name : {kLocalRecordsFileName, kNetRecordsFileName})
-        ReplaceFileContents(program / name, InstallationRecordsContent());
+    // A fresh program folder with the settings of a player who chose the window size and
+    // the fastest cards.
     Settings chosen;
     chosen.WindowSize = size;
     chosen.Speed = 6;
     chosen.SoundOn = false;
     chosen.MusicOn = false;
-    struct : MessageSink {
-        void ShowError(std::string_view) override {}
-    } quiet;
-    WriteSettings(program / std::string(kSettingsFileName), chosen, RecordsState::Usable, quiet);
+    const std::filesystem::path program = MakeFreshProgramFolder(folder, chosen);
 
     Program vesrin = MakeProgram(program, std::make_unique<SilentSoundPlayer>());
     vesrin.Window->AskYesNo = [](const QString&) { return true; };

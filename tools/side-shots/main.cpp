@@ -51,5 +51,9 @@ int main(int argc, char** argv) {
     SupportFacts facts{QDir::currentPath().toStdString(), (QDir::currentPath() + "/Vesrin.ini").toStdString(), {}};
     SupportWindow support(settings, facts, nullptr);
     Shot(support, QDir(out).filePath(QStringLiteral("side-support-%1.png").arg(name)));
+    LinksWindow links(settings, facts, nullptr);
+    Shot(links, QDir(out).filePath(QStringLiteral("side-links-%1.png").arg(name)));
+    OtherEditionWindow edition(settings, nullptr);
+    Shot(edition, QDir(out).filePath(QStringLiteral("side-other-edition-%1.png").arg(name)));
     return 0;
 }

@@ -1,0 +1,1 @@
+vesrin_fuzz_target(StartText SOURCES StartTextFuzz.cpp LIBS vesrin_online_codec vesrin_base)

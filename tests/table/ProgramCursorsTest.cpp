@@ -1,0 +1,105 @@
+#include "table/ProgramCursors.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace vesrin {
+namespace {
+
+QImage PictureOf(const QCursor& cursor) { return cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// Ticks of the animation clock until a role's frame has moved on once.
+void AdvanceOneFrame(ProgramCursors& cursors, CursorRole role) {
+    for (int t = 0; t < ProgramCursors::FrameMs(role) / ProgramCursors::TickMs; ++t) cursors.Advance();
+}
+
+TEST(ProgramCursors, TheOwnCursorsComeWithTheirFramesAndHotSpots) {
+    ProgramCursors cursors;
+    cursors.Load(true);
+    struct Case {
+        const char* Name;
+        CursorRole Role;
+        int Frames;
+        QPoint HotSpot;
+    };
+    const Case cases[] = {{"arrow", CursorRole::Arrow, 1, {1, 1}},
+                          {"hand", CursorRole::Hand, 4, {11, 2}},
+                          {"busy", CursorRole::Wait, 8, {16, 16}},
+                          {"edit", CursorRole::Edit, 2, {16, 16}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(cursors.FrameCount(c.Role), c.Frames);
+        EXPECT_EQ(cursors.Cursor(c.Role).shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursors.Cursor(c.Role).hotSpot(), c.HotSpot);
+        EXPECT_EQ(cursors.Cursor(c.Role).pixmap().size(), QSize(32, 32));
+    }
+}
+
+TEST(ProgramCursors, AnAnimatedCursorStepsThroughItsFramesOnTheControlsThatShowIt) {
+    ProgramCursors cursors;
+    cursors.Load(true);
+    QWidget window;
+    QWidget* field = new QWidget(&window);
+    QWidget* picture = new QWidget(&window);
+    cursors.Assign(&window, CursorRole::Arrow);
+    cursors.Assign(field, CursorRole::Edit);
+    cursors.Assign(picture, CursorRole::Hand);
+    EXPECT_TRUE(cursors.Animating());
+
+    const QImage firstEdit = PictureOf(field->cursor());
+    const QImage firstHand = PictureOf(picture->cursor());
+    AdvanceOneFrame(cursors, CursorRole::Edit);
+    EXPECT_EQ(cursors.Frame(CursorRole::Edit), 1);
+    EXPECT_NE(PictureOf(field->cursor()), firstEdit) << "the second frame shows";
+    EXPECT_NE(PictureOf(picture->cursor()), firstHand) << "the hand has tapped meanwhile";
+    AdvanceOneFrame(cursors, CursorRole::Edit);
+    EXPECT_EQ(cursors.Frame(CursorRole::Edit), 0) << "and round again";
+    EXPECT_EQ(PictureOf(field->cursor()), firstEdit);
+    EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
+
+    // A control that changes its role takes the other cursor's frames.
+    cursors.Assign(picture, CursorRole::Arrow);
+    EXPECT_EQ(PictureOf(picture->cursor()), PictureOf(cursors.Cursor(CursorRole::Arrow)));
+}
+
+TEST(ProgramCursors, ThePlatformsShapesWhenTheSettingIsOffAndNoClockRuns) {
+    ProgramCursors cursors;
+    QWidget window;
+    QWidget* field = new QWidget(&window);
+    cursors.Load(true);
+    cursors.Assign(field, CursorRole::Edit);
+    cursors.Load(false);
+    EXPECT_EQ(field->cursor().shape(), Qt::IBeamCursor) << "switching the setting re-assigns at once";
+    EXPECT_EQ(cursors.Cursor(CursorRole::Hand).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(cursors.Cursor(CursorRole::Wait).shape(), Qt::WaitCursor);
+    EXPECT_EQ(cursors.Cursor(CursorRole::Arrow).shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(cursors.Animating());
+}
+
+TEST(ProgramCursors, TheBusyCursorCoversTheProgramWhileAStepRunsAndAnimates) {
+    ProgramCursors cursors;
+    cursors.Load(true);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        ProgramCursors::BusyScope outer(cursors);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        const QImage first = PictureOf(*QGuiApplication::overrideCursor());
+        EXPECT_EQ(first, PictureOf(cursors.Cursor(CursorRole::Wait)));
+        AdvanceOneFrame(cursors, CursorRole::Wait);
+        EXPECT_NE(PictureOf(*QGuiApplication::overrideCursor()), first);
+        {
+            ProgramCursors::BusyScope inner(cursors);
+            EXPECT_TRUE(cursors.Busy());
+        }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the outer step still runs";
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(cursors.Animating());
+}
+
+} // namespace
+} // namespace vesrin
