@@ -81,9 +81,14 @@ protected:
             ++finished;
             recorded = FinishedGameOf(*context, {});
         };
-        form->OpenTournament(account_.User, addresses_);
+        // Signed in, the tournament picture of the menu opens the lobby.
+        context->Online.Account = account_;
+        context->Online.Addresses = addresses_;
+        context->State.AccountState = int(AccountState::SignedIn);
+        form->ImTRClick();
         TFTour4* lobby = form->Tour().LobbyWindow();
         ASSERT_NE(lobby, nullptr);
+        EXPECT_TRUE(lobby->isVisible());
         lobby->ButtonSeat[static_cast<std::size_t>(table - 1)][0]->click();
         ASSERT_EQ(form->Tour().Lobby()->Seat(), (LobbySeat{table, 1}));
         for (int player = 2; player <= 4; ++player) {
