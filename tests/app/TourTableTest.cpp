@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTcpServer>
 
 #include <sys/prctl.h>
 
@@ -25,27 +24,12 @@
 namespace vesrin::test {
 namespace {
 
-// Ten table ports free now, away from the ports the system hands out for connections.
-int FreeTableBase() {
-    std::mt19937 random(std::random_device{}());
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = std::uniform_int_distribution<int>(31000, 32000)(random);
-        std::vector<std::unique_ptr<QTcpServer>> probes;
-        bool free = true;
-        for (int t = 1; t <= 10 && free; ++t) {
-            probes.push_back(std::make_unique<QTcpServer>());
-            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-        }
-        if (free) return base;
-    }
-    return 0;
-}
-
 class TourTableWindow : public TableWindowTest {
 protected:
     void SetUp() override {
+        std::mt19937 random(std::random_device{}());
         for (int attempt = 0; attempt < 5 && !(service_ && service_->Started()); ++attempt) {
-            const int base = FreeTableBase();
+            const int base = FreeTableBase(random);
             ASSERT_NE(base, 0);
             service_ = std::make_unique<ServiceProcess>(
                 std::string(), QStringList{"--rate-limit", "0", "--tour-port", QString::number(base), "--move-clock", "40"});

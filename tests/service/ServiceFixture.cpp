@@ -253,6 +253,20 @@ std::vector<std::string> LeadingFields(std::string_view record, std::size_t coun
 
 quint16 ClosedPort() { return FreePort(); }
 
+int FreeTableBase(std::mt19937& random) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
+        std::vector<std::unique_ptr<QTcpServer>> probes;
+        bool free = true;
+        for (int t = 1; t <= 10 && free; ++t) {
+            probes.push_back(std::make_unique<QTcpServer>());
+            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
+        }
+        if (free) return base;
+    }
+    return 0;
+}
+
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
 }

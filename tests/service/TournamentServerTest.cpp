@@ -6,7 +6,6 @@
 
 #include <QHostAddress>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -27,22 +26,6 @@ namespace {
 constexpr int kBotWaitMs = 180000;
 
 QString BotBinary() { return QString::fromLocal8Bit(std::getenv("VESRIN_BINARY_DIR")) + "/bin/vesrin-bot"; }
-
-// A base port whose ten table ports are free now, outside the range the system hands out
-// for outgoing connections.
-int FreeTableBase(std::mt19937& random) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
-        std::vector<std::unique_ptr<QTcpServer>> probes;
-        bool free = true;
-        for (int t = 1; t <= 10 && free; ++t) {
-            probes.push_back(std::make_unique<QTcpServer>());
-            free = probes.back()->listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-        }
-        if (free) return base;
-    }
-    return 0;
-}
 
 struct BotRun {
     std::unique_ptr<QProcess> Process = std::make_unique<QProcess>();
