@@ -26,13 +26,17 @@ namespace {
 
 class TourTableWindow : public TableWindowTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { StartService(true); }
+    // A service with its table server, or with the registry alone.
+    void StartService(bool tables) {
         std::mt19937 random(std::random_device{}());
         for (int attempt = 0; attempt < 5 && !(service_ && service_->Started()); ++attempt) {
-            const int base = FreeTableBase(random);
-            ASSERT_NE(base, 0);
+            const int base = tables ? FreeTableBase(random) : 0;
+            ASSERT_TRUE(base != 0 || !tables);
             service_ = std::make_unique<ServiceProcess>(
-                std::string(), QStringList{"--rate-limit", "0", "--tour-port", QString::number(base), "--move-clock", "40"});
+                std::string(), tables ? QStringList{"--rate-limit", "0", "--tour-port", QString::number(base),
+                                                    "--move-clock", "40"}
+                                      : QStringList{"--rate-limit", "0"});
         }
         ASSERT_TRUE(service_ && service_->Started());
         addresses_ = AddressesUnder("http://127.0.0.1:" + std::to_string(service_->Port()));
@@ -54,8 +58,8 @@ protected:
         for (auto& bot : bots_) bot->waitForFinished(30000);
     }
 
-    // The window opens the lobby, takes seat 1 of the table and three bots fill the rest.
-    void SitDownWithBots(int table) {
+    // The window opens the lobby from the menu and takes seat 1 of the table.
+    void SitDown(int table) {
         MakeWindow();
         form->ShowMessage = [this](const QString& text) { messages.push_back(text); };
         form->Tour().Attention = [this](const QString& line1, const QString& line2) {
@@ -75,6 +79,10 @@ protected:
         EXPECT_TRUE(lobby->isVisible());
         lobby->ButtonSeat[static_cast<std::size_t>(table - 1)][0]->click();
         ASSERT_EQ(form->Tour().Lobby()->Seat(), (LobbySeat{table, 1}));
+    }
+    // ... and three bots fill the rest.
+    void SitDownWithBots(int table) {
+        SitDown(table);
         for (int player = 2; player <= 4; ++player) {
             auto bot = std::make_unique<QProcess>();
             bot->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -191,6 +199,22 @@ TEST_F(TourTableWindow, TheOwnClockRunningOutLosesTheGameOnTime) {
     EXPECT_EQ(State().Button8.Caption, StepCaption::ExitToMenu);
     EXPECT_FALSE(State().Button7.Enabled);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(form->Tour().Clocks().Shown(seat), MoveClocks::kCleared);
+}
+
+TEST_F(TourTableWindow, ATableServerThatDoesNotAnswerFreesTheSeatWithAMessage) {
+    service_.reset();
+    StartService(false); // the registry answers, no table listens
+    SitDown(5);
+    TFTour4* lobby = form->Tour().LobbyWindow();
+    ASSERT_TRUE(WaitUntil([&] { return !messages.empty(); }, 20000));
+    EXPECT_EQ(messages.front(), "Server connection error!");
+    EXPECT_FALSE(form->Tour().Lobby()->Seat().Held());
+    const ServiceReply reply = SharedServiceClient().Send(PlainAddress(addresses_.Tour), SeatRead(kServiceGameId, 5, 1));
+    EXPECT_EQ(ReadSeat(reply.Body).Nick, "X");
+    EXPECT_EQ(ReadSeat(reply.Body).Sex, 'M');
+    ASSERT_EQ(form->Tour().LobbyWindow(), lobby);
+    EXPECT_TRUE(lobby->ButtonOk->isEnabled()) << "the lobby may close again";
+    EXPECT_FALSE(State().InGame());
 }
 
 } // namespace
