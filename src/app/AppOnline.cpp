@@ -77,7 +77,9 @@ void CountProgramStart(ProgramContext& context) {
 
 void SignInRememberedAccount(ProgramContext& context) {
     AccountService service(Client(), context.Online.Addresses);
-    SignInAtStart(service, context.Online.Account, context.Online.ParentFolder);
+    // The menu's fifth row shows the account's games and scores from the start on.
+    if (SignInAtStart(service, context.Online.Account, context.Online.ParentFolder))
+        service.ReadGame(context.Online.Account);
     SyncAccountState(context);
 }
 

@@ -325,7 +325,7 @@ void MainMenu::FillClubList() {
     const bool accountRow = context_.State.AccountState >= 2 && !o.NetMode;
     const std::string accountLine =
         accountRow ? MakeRosterLine(account.User.Nick, account.Game.Rating, std::int32_t(account.Game.Kon),
-                                    std::int32_t(account.Game.Score), std::string(15, ' '))
+                                    std::int32_t(account.Game.Score), EncodePassword("-"))
                    : std::string();
     for (std::size_t i = 0; i < ProfileButtons.size(); ++i) {
         const std::string_view line = accountRow && i == 4 ? std::string_view(accountLine)

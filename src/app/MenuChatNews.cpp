@@ -4,15 +4,12 @@
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
 #include "online/ChatWindow.h"
-#include "online/OnlineAccount.h"
 #include "records/WindowWords.h"
 #include "table/Attention.h"
 #include "table/ResourceLibrary.h"
 #include "table/Rounding.h"
 
 #include <QPainter>
-
-#include <cstdlib>
 
 namespace vesrin {
 
@@ -34,9 +31,8 @@ QImage Picture(const QString& name) {
 } // namespace
 
 MenuChatNews::MenuChatNews(TForm1& form, MainMenu& menu, ProgramContext& context)
-    : QObject(&menu), Addresses(StartAddresses(std::getenv(kServiceEnvironmentVariable))), form_(form), menu_(menu),
-      context_(context) {
-    client_ = std::make_unique<ChatNewsClient>(SharedServiceClient(), Addresses, ParentFolder());
+    : QObject(&menu), form_(form), menu_(menu), context_(context) {
+    client_ = std::make_unique<ChatNewsClient>(SharedServiceClient(), context_.Online.Addresses, ParentFolder());
     // The panel lies under the two sirens.
     ImNews = new MenuPicture(&menu, QStringLiteral("ImNews"));
     RxGIFAnNews = new MenuPicture(&menu, QStringLiteral("RxGIFAnNews"));
@@ -57,7 +53,7 @@ MenuChatNews::MenuChatNews(TForm1& form, MainMenu& menu, ProgramContext& context
 MenuChatNews::~MenuChatNews() = default;
 
 std::filesystem::path MenuChatNews::ParentFolder() const {
-    return StateFolder.empty() ? context_.Files.Program.parent_path() : StateFolder;
+    return StateFolder.empty() ? context_.Online.ParentFolder : StateFolder;
 }
 
 void MenuChatNews::Play(std::string_view sound) { form_.View().PlaySound(sound, false); }
@@ -65,12 +61,8 @@ void MenuChatNews::Play(std::string_view sound) { form_.View().PlaySound(sound, 
 void MenuChatNews::MenuLaidOut(bool entering) {
     // A window without the program's folders (a bare table) has no files to compare with.
     if (entering && !ParentFolder().empty()) {
-        if (!ConfigRead) {
-            ConfigRead = true;
-            FetchRemoteConfig(Addresses);
-        }
         // The files belong to the folder of the program as it is now set up.
-        client_ = std::make_unique<ChatNewsClient>(SharedServiceClient(), Addresses, ParentFolder());
+        client_ = std::make_unique<ChatNewsClient>(SharedServiceClient(), context_.Online.Addresses, ParentFolder());
         State.NewsPending = client_->CheckNews(State);
         State.ChatPending = client_->CheckChat(State);
     }
@@ -167,7 +159,7 @@ void MenuChatNews::PeriodicStep() {
 void MenuChatNews::OpenNews() {
     client_->MarkNewsSeen(State);
     Play("WOpenFo");
-    const std::string address = PlainAddress(Addresses.News);
+    const std::string address = PlainAddress(context_.Online.Addresses.News);
     if (form_.OpenUrl) form_.OpenUrl(QUrl(QString::fromStdString(address)));
     ShowNewsChatIndicators(false, State.ChatPending);
     State.NewsPending = false;
@@ -177,7 +169,7 @@ void MenuChatNews::OpenChat() {
     if (chatOpen_) return;
     Play("WOpenFo");
     const Settings& o = context_.Options;
-    if (!Addresses.ChatOn) {
+    if (!context_.Online.Addresses.ChatOn) {
         ShowAttention(&form_, WordText(o, Word::AdvChatUnavailable));
         return;
     }

@@ -3,7 +3,6 @@
 #include "app/MenuPicture.h"
 #include "app/ProgramContext.h"
 #include "online/ChatNewsClient.h"
-#include "online/ServiceAddresses.h"
 
 #include <QMovie>
 #include <QObject>
@@ -24,12 +23,9 @@ public:
     MenuChatNews(TForm1& form, MainMenu& menu, ProgramContext& context);
     ~MenuChatNews() override;
 
-    // Where the chat board and the news page are; the remote configuration is read
-    // into them once, at the first check.
-    ServiceAddresses Addresses;
-    bool ConfigRead = false;
-    // The folder of the chat and news files; empty: the parent folder of the program's
-    // folder, which sibling games share.
+    // The folder of the chat and news files; empty: the session's parent folder of the
+    // program's folder, which sibling games share. The chat board and the news page are
+    // at the session's addresses.
     std::filesystem::path StateFolder;
     ChatNewsState State;
     ChatNewsClient& Client() { return *client_; }

@@ -30,6 +30,11 @@ bool ChatNewsClient::CheckNews(ChatNewsState& state) {
 }
 
 bool ChatNewsClient::MarkNewsSeen(const ChatNewsState& state) {
+    // The news panel's siren can be clicked while the page could not be read (number 0):
+    // that must not make news already opened count as new again.
+    const auto bytes = ReadFileBytes(NewsFile(), kMaxStateFileBytes);
+    const std::int32_t opened = bytes ? ParseNewsFile(*bytes) : 0;
+    if (state.LatestNewsNumber < opened) return true;
     return ReplaceFileContents(NewsFile(), FormatNewsFile(state.LatestNewsNumber)) == WriteStatus::Ok;
 }
 

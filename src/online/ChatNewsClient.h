@@ -38,7 +38,8 @@ public:
     // CheckNews: true when the news page announces a number above the news file's; sets
     // LatestNewsNumber (0 when the page cannot be read or has no well-formed marker).
     bool CheckNews(ChatNewsState& state);
-    // MarkNewsSeen: LatestNewsNumber into the news file; whether it was written.
+    // MarkNewsSeen: LatestNewsNumber into the news file, unless the file holds a higher
+    // number already; whether the file holds it now.
     bool MarkNewsSeen(const ChatNewsState& state);
 
     // CheckChat: reloads the two options and the seen number from the chat file (made

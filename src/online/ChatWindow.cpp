@@ -394,6 +394,11 @@ void TFormChat::keyPressEvent(QKeyEvent* event) {
     AuxWindow::keyPressEvent(event);
 }
 
+void TFormChat::mouseMoveEvent(QMouseEvent* event) {
+    Image3->Restore();
+    AuxWindow::mouseMoveEvent(event);
+}
+
 bool TFormChat::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

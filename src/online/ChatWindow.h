@@ -105,6 +105,7 @@ protected:
     void SetTexts() override;
     QString HeaderWord() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
     void paintEvent(QPaintEvent* event) override;

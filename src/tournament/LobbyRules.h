@@ -57,7 +57,9 @@ using SeatButtons = std::array<std::array<SeatButton, kTourSeats>, kTourTables>;
 
 // What the lobby shows after a refresh, and what became of the player's seat.
 struct LobbyLook {
-    SeatButtons Seats{};
+    // Every button starts from its own defaults. (No braces: clang 14 crashes on the
+    // braced form of this member when the fuzz build compiles it.)
+    SeatButtons Seats;
     // The seat the player still holds: cleared when seat 1 of his table is free or the
     // server is not available.
     LobbySeat Seat;

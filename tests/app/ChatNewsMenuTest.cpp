@@ -223,7 +223,7 @@ TEST_F(ChatNewsMenuTest, APassportWithAOneLetterCityCannotPost) {
 
 TEST_F(ChatNewsMenuTest, WithoutTheServiceTheListSaysNoConnectAndAPostKeepsItsText) {
     MakeProgram();
-    Chat().Addresses = AddressesUnder("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    context->Online.Addresses = AddressesUnder("http://127.0.0.1:" + std::to_string(ClosedPort()));
     bool checked = false;
     ModalScript script({[&](QWidget& window) {
         auto* chat = qobject_cast<TFormChat*>(&window);
@@ -256,7 +256,7 @@ TEST_F(ChatNewsMenuTest, WithoutTheServiceTheListSaysNoConnectAndAPostKeepsItsTe
 TEST_F(ChatNewsMenuTest, TheChatSwitchedOffByTheServiceShowsItsMessage) {
     ASSERT_EQ(service_->Admin({"pause", "chat"}), 0);
     MakeProgram();
-    EXPECT_FALSE(Chat().Addresses.ChatOn);
+    EXPECT_FALSE(context->Online.Addresses.ChatOn);
     QString said;
     ModalScript script({[&said](QWidget& box) {
         if (auto* attention = qobject_cast<AttentionBox*>(&box)) said = attention->Line(0)->text();
@@ -292,6 +292,30 @@ TEST_F(ChatNewsMenuTest, ANewMessageDuringAGameOpensTheChatWhenAsked) {
     Chat().PeriodicStep();
     EXPECT_TRUE(opened);
     EXPECT_FALSE(Chat().State.ChatPending);
+}
+
+} // namespace
+} // namespace vesrin::test
+
+namespace vesrin::test {
+namespace {
+
+TEST(ChatRefreshButton, LightsUnderTheMouseAndRefreshesOnAClick) {
+    ChatRefreshButton button(nullptr);
+    int clicks = 0;
+    button.Click = [&clicks] { ++clicks; };
+    button.show();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(button.Lit());
+    button.Restore();
+    EXPECT_FALSE(button.Lit()) << "moving over the window shows the red picture again";
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A press that is let go outside the button does nothing.
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

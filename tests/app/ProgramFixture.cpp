@@ -2,7 +2,6 @@
 
 #include "app/MenuChatNews.h"
 #include "records/Roster.h"
-#include "ServiceFixture.h"
 
 #include <QTest>
 
@@ -23,11 +22,9 @@ void ProgramTest::MakeProgram(bool start) {
         return answer;
     };
     form->OpenUrl = [this](const QUrl& address) { opened.push_back(address); };
-    // The chat and news files stay in the test's folder, and no test reaches a service
-    // it did not start.
+    // The chat and news files stay in the test's folder.
     form->ChatNews->StateFolder = files.folder.Path();
-    form->ChatNews->Addresses =
-        AddressesUnder(serviceBase.empty() ? "http://127.0.0.1:" + std::to_string(ClosedPort()) : serviceBase);
+    if (!serviceBase.empty()) context->Online.Addresses = AddressesUnder(serviceBase);
     if (!start) return;
     RunStartUp();
     PressKeyOnStartPicture();

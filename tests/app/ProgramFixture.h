@@ -38,8 +38,8 @@ protected:
 
     WindowsFixture files;
     std::vector<QUrl> opened;
-    // The game web service of the chat and the news ("http://host:port"); empty: a port
-    // on which nothing listens.
+    // The game web service of the program ("http://host:port"); empty: the one that
+    // VESRIN_SERVICE names for every test (where nothing listens).
     std::string serviceBase;
 };
 

@@ -47,7 +47,11 @@ protected:
 };
 
 TEST_F(AccountMenuTest, TheFifthButtonPlaysAnAccountGameThatIsSettledAtTheEnd) {
-    EXPECT_TRUE(Menu().ProfileButtons[4]->text().startsWith(QStringLiteral("Alice   "))) << "the fifth row is the account's";
+    // The fifth row is the account's: its games within the cycle and its cycle score.
+    const QString row = Menu().ProfileButtons[4]->text();
+    EXPECT_TRUE(row.startsWith(QStringLiteral("Alice   "))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral("    9    "))) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral(" 33"))) << row.toStdString();
 
     // The account window opens; the player ticks "Play global rating" and closes it.
     ModalScript script({[](QWidget& window) {

@@ -17,6 +17,7 @@ inline QorUser ClubMember(const std::string& nick, const std::string& pw = "secr
     user.Sex = 'W';
     user.EMail = "a@b.c";
     user.DateR = "11.12.2026";
+    user.R01 = user.R02 = user.R03 = "xxx";
     return user;
 }
 

@@ -179,6 +179,10 @@ TEST_F(AccountWiringTest, AGameAndTheStartAreCountedAndTheRememberedAccountSigns
     EXPECT_EQ(counters[7], "12");
 
     SignIn("Alice", false);
+    QorGame played;
+    played.Kon = 27;
+    played.Score = 31;
+    SaveGame(played);
     ASSERT_TRUE(SaveAccountToUserFile(context_->Online.Account, context_->Online.ParentFolder));
     auto sibling = MakeContext("GameTwo");
     EXPECT_EQ(sibling->Online.ParentFolder, context_->Online.ParentFolder);
@@ -186,6 +190,8 @@ TEST_F(AccountWiringTest, AGameAndTheStartAreCountedAndTheRememberedAccountSigns
     EXPECT_EQ(sibling->State.AccountState, 2);
     EXPECT_EQ(sibling->Online.Account.User.Nick, "Alice");
     EXPECT_EQ(sibling->Online.Account.User.City, "Paris");
+    EXPECT_EQ(sibling->Online.Account.Game.Kon, 27) << "the menu's account row has its figures";
+    EXPECT_EQ(sibling->Online.Account.Game.Score, 31);
 }
 
 TEST_F(AccountWiringTest, TheStartTextAnnouncesAndTheOptionsDownloadALibrary) {

@@ -93,6 +93,15 @@ TEST_F(ChatNewsClientTest, ANewsNumberAboveTheFilesRaisesTheNoticeUntilOpened) {
     EXPECT_EQ(FileText(news.NewsFile()), "2\r\n");
     EXPECT_FALSE(news.CheckNews(state));
     EXPECT_EQ(client_.ReadTimeout(), ServiceClient::kDefaultReadTimeoutMs) << "the news has a client of its own";
+
+    // A click on the siren while the page cannot be read keeps the news seen.
+    const ServiceAddresses closed = AddressesUnder("http://127.0.0.1:" + std::to_string(test::ClosedPort()));
+    ChatNewsClient offline(client_, closed, parent_.Path());
+    EXPECT_FALSE(offline.CheckNews(state));
+    EXPECT_EQ(state.LatestNewsNumber, 0);
+    EXPECT_TRUE(offline.MarkNewsSeen(state));
+    EXPECT_EQ(FileText(news.NewsFile()), "2\r\n");
+    EXPECT_FALSE(news.CheckNews(state));
 }
 
 TEST_F(ChatNewsClientTest, AMalformedMarkerReadsZero) {

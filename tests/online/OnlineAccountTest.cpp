@@ -1,3 +1,4 @@
+#include "AccountTestSupport.h"
 #include "ServiceFixture.h"
 
 #include "base/FileBytes.h"
@@ -16,19 +17,7 @@
 namespace vesrin {
 namespace {
 
-QorUser NewUser(const std::string& nick, const std::string& pw) {
-    QorUser user;
-    user.Nick = nick;
-    user.Pw = pw;
-    user.City = "Paris";
-    user.Country1 = "France";
-    user.Country2 = "1-015";
-    user.Sex = 'W';
-    user.EMail = "a@b.c";
-    user.DateR = "11.12.2026";
-    user.R01 = user.R02 = user.R03 = "xxx";
-    return user;
-}
+QorUser NewUser(const std::string& nick, const std::string& pw) { return test::ClubMember(nick, pw); }
 
 // Two copies of the program installed side by side share the parent folder.
 struct SiblingFolders {

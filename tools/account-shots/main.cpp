@@ -3,6 +3,9 @@
 // a leader with contacts and a player with a few games, when they are not there yet.
 //
 //   vesrin-account-shots --service http://127.0.0.1:PORT --language eng|jap|... --out FOLDER
+//                        [--remember PARENT_FOLDER]
+// --remember also saves the player's account in the user file of that folder, so that a
+// program in a folder below it signs in at its start.
 
 #include "online/AccountClub.h"
 #include "online/AccountWindow.h"
@@ -74,10 +77,12 @@ int main(int argc, char** argv) {
     QString out = QStringLiteral(".");
     QString name = QStringLiteral("eng");
     std::string base = "http://127.0.0.1:8042";
+    std::string remember;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--language") == 0) name = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--service") == 0) base = argv[++i];
+        else if (std::strcmp(argv[i], "--remember") == 0) remember = argv[++i];
     }
     for (int k = 0; k < LanguageCount; ++k)
         if (QString::fromLatin1(LanguageColumnName(*LanguageFromIndex(k)).data()) == name) settings.Language = k;
@@ -117,6 +122,8 @@ int main(int argc, char** argv) {
     mine.Best = 85;
     accounts.SaveGame(session.Account, mine);
     accounts.AvatarUpload(session.Account, Face(QColor(40, 80, 140)));
+    if (!remember.empty() && !SaveAccountToUserFile(session.Account, remember))
+        std::fprintf(stderr, "cannot remember the account in %s\n", remember.c_str());
     std::array<long long, 12> counters{1, 0, 12, 0, 1, 0};
     client.Send(PlainAddress(session.Addresses.Stats), GameStatisticsSend(kServiceGameId, counters));
 

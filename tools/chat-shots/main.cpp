@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
 
     Program vesrin = MakeProgram(program, std::make_unique<SilentSoundPlayer>());
     vesrin.Window->ChatNews->StateFolder = program;
-    vesrin.Window->ChatNews->Addresses = AddressesUnder(service);
+    vesrin.Context->Online.Addresses = AddressesUnder(service);
     vesrin.Window->show();
     Walk walk(vesrin, out, size);
     QTimer::singleShot(300000, &application, [] { QCoreApplication::exit(1); });
