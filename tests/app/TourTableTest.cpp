@@ -161,7 +161,8 @@ TEST_F(TourTableWindow, AWholeGameAtTableThreeEndsAtFiftyAndGoesIntoTheRecords) 
     EXPECT_TRUE(clockSeen) << "the move clocks showed at the seats";
     EXPECT_GE(highestTotal, 50);
     EXPECT_LT(highestTotal, 50 + 26 + 1) << "the game ends with the hand that reaches 50";
-    EXPECT_EQ(form->Tour().Link().TableLinkState(), TableServerLink::Finished);
+    // Seat 1 may sum up before the server's "e" is in; the end of the table follows.
+    EXPECT_TRUE(WaitUntil([&] { return form->Tour().Link().TableLinkState() == TableServerLink::Finished; }, 30000));
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
 
     form->Button8Click();
