@@ -334,8 +334,10 @@ void TForm1::ImageAdvR3Click() {
 void TForm1::ImTRClick() {
     if (!MenuShown()) return;
     PlayEffect("WOpenFo");
-    // Signed in, the tournament window opens; it comes with the online tournament.
-    if (context_.State.AccountState >= 2) return;
+    if (context_.State.AccountState >= 2) {
+        OpenTournament(context_.Online.Account.User, context_.Online.Addresses);
+        return;
+    }
     ShowAttention(this, WordText(Word::TourLogInToAccount, LanguageOf(context_.Options)));
 }
 

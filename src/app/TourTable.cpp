@@ -52,6 +52,7 @@ TourTable::TourTable(TForm1& window, ProgramContext& context, GameFlow& flow)
         ImTimer[seat] = new PictureElement(&window, context_.Stores.TableBackground, QStringLiteral("ImTimer%1").arg(seat));
         ImTimer[seat]->hide();
     }
+    Attention = [this](const QString& line1, const QString& line2) { ShowAttention(&window_, line1, line2); };
     TimerTimer.setInterval(1000);
     connect(&TimerTimer, &QTimer::timeout, this, &TourTable::TimerTimerTick);
     InstallLinkHooks();
@@ -82,7 +83,9 @@ void TourTable::OpenLobby(const QorUser& account, const ServiceAddresses& addres
     TourWindowHooks hooks;
     hooks.PlaySound = [this](std::string_view name) { window_.View().PlaySound(name, false); };
     hooks.ShowMessage = [this](const QString& text) { window_.ShowMessage(text); };
-    hooks.ShowAttention = [this](const QString& line1, const QString& line2) { ShowAttention(&window_, line1, line2); };
+    hooks.ShowAttention = [this](const QString& line1, const QString& line2) {
+        if (Attention) Attention(line1, line2);
+    };
     hooks.ShowTopTen = [this] {
         if (!lobby_) return;
         TFormTourTop10 top(context_.Options, SharedServiceClient(), PlainAddress(addresses_.Tour), lobby_->Player(),
@@ -150,7 +153,7 @@ void TourTable::GameBrokenOff(const QString& line1, const QString& line2) {
     window_.HideChatLine();
     GameOverClocks();
     window_.ShowStepButtons();
-    ShowAttention(&window_, line1, line2);
+    if (Attention) Attention(line1, line2);
 }
 
 void TourTable::SeatNamesFromTable() {
@@ -228,11 +231,13 @@ void TourTable::DrawClock(int seat) {
 
 int TourTable::Mover() const {
     const GameState& s = context_.State;
-    if (!s.InGame() || s.GameOver || s.StartState != 2) return 0;
-    if (s.Phase >= 1 && s.Phase <= 4) return s.Phase;
+    if (!s.InGame() || s.GameOver || !s.TourMode) return 0;
+    if (s.StartState == 2 && s.Phase >= 1 && s.Phase <= 4) return s.Phase;
     // Everybody chooses the pass at once; this copy counts its own choice.
-    if (s.Phase == PhaseOf::Passing) return LocalSeat;
-    return 0;
+    if (s.StartState == 2 && s.Phase == PhaseOf::Passing) return LocalSeat;
+    // Every other step (the start, the exchange, the sweep, the next hand) is the one of
+    // the player at tournament seat 1, who drives the table.
+    return LocalSeatOfNetSeat(s.TourSeat, 1);
 }
 
 void TourTable::StartClocks() {

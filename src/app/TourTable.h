@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ public:
     const MoveClocks& Clocks() const { return clocks_; }
     QTimer TimerTimer;
     OneBased<PictureElement*, 4> ImTimer{};
+    // The attention box of the game's end (replaceable for tests).
+    std::function<void(const QString& line1, const QString& line2)> Attention;
 
     // Places and hides the seat clocks with the table.
     void LayoutClocks();

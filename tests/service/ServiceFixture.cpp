@@ -254,14 +254,6 @@ std::vector<std::string> LeadingFields(std::string_view record, std::size_t coun
 
 quint16 ClosedPort() { return FreePort(); }
 
-std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
-    return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
-}
-
-namespace {
-
-// A base port whose ten table ports are free now, outside the range the system hands out
-// for outgoing connections.
 int FreeTableBase(std::mt19937& random) {
     for (int attempt = 0; attempt < 200; ++attempt) {
         const int base = std::uniform_int_distribution<int>(20000, 31000)(random);
@@ -276,7 +268,9 @@ int FreeTableBase(std::mt19937& random) {
     return 0;
 }
 
-} // namespace
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
 
 std::unique_ptr<ServiceProcess> ServiceWithTables(int& base, const QStringList& extra, const std::string& db) {
     std::mt19937 random(std::random_device{}());

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ using Words = std::vector<std::string>;
 
 // A loopback port on which nothing listens.
 quint16 ClosedPort();
+
+// A base port for the tournament tables whose ten table ports are free now, outside the
+// range the system hands out for outgoing connections; 0 when none was found.
+int FreeTableBase(std::mt19937& random);
 
 // A service that runs the tournament tables too, on ten free loopback ports from
 // `base` + 1 (nullptr when none could be started). `extra` adds options such as
