@@ -122,9 +122,7 @@ void AppOptionsHost::ApplyCursors(QWidget& dialog) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) button->setCursor(window_.HandPointer());
 }
 
-void AppOptionsHost::ApplyMusic() {
-    // The built-in song comes with the music player.
-}
+void AppOptionsHost::ApplyMusic() { window_.BackgroundMusic(context_.Options.MusicOn); }
 
 void AppOptionsHost::ApplyGifAnimation() { window_.Menu->ApplyGifAnimation(); }
 

@@ -5,6 +5,8 @@
 #include "app/SoundPlayer.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "media/BackgroundTune.h"
+#include "media/MusicPlayer.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -46,6 +48,10 @@ struct ProgramContext {
     LibraryPlaces Places;
     BlockingSteps Blocking;
     std::unique_ptr<SoundPlayer> Sound;
+    // The music player of the service's songs and the built-in background tune; the
+    // program makes both, a window made without them has no music.
+    std::unique_ptr<MusicPlayer> Music;
+    std::unique_ptr<BackgroundTune> Tune;
     ProgramHooks Hooks;
     // Tests: flights land at once (pauses are made instant in Blocking).
     bool InstantFlights = false;

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppOptionsHost.h"
+#include "app/Music.h"
 #include "app/StartTrace.h"
 #include "app/TForm1.h"
 #include "base/FileBytes.h"
@@ -43,8 +44,6 @@ void InitRadio() {}
 void ShowStartAnnouncement() {}
 void CountStart() {}
 void SignInAtStart() {}
-void LoadPlaylist() {}
-void PrepareBackgroundMusic() {}
 
 // The language read from the settings, unless the records file says otherwise.
 void SettleLanguage(ProgramContext& context) {
@@ -110,8 +109,8 @@ void StartUp(TForm1& window, ProgramContext& context) {
     ShowStartAnnouncement();
     CountStart();
     SignInAtStart();
-    LoadPlaylist();
-    PrepareBackgroundMusic();
+    LoadPlaylist(window, context);
+    PrepareBackgroundMusic(window, context);
     NoteStartMoment("start-up done");
 }
 

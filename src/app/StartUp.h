@@ -10,8 +10,8 @@ struct ProgramContext;
 // unusable one ends the program with its message, and the settings are then not
 // written), the table background, the button look, the hints, the settings applied to
 // the window (fonts, cursors, texts). The steps of features that come later (the
-// internet radio, the start announcement, the start count, the account sign-in, the
-// music playlist and the background tune) are calls that do nothing yet.
+// internet radio, the start announcement, the start count, the account sign-in) are
+// calls that do nothing yet; the music playlist and the background tune come last.
 void StartUp(TForm1& window, ProgramContext& context);
 
 } // namespace vesrin

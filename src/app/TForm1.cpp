@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "media/PlayerButtons.h"
 
 #include "app/AppOptionsHost.h"
 #include "app/ClickEffect.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     link_ = std::make_unique<TableLink>(*flow_);
     MakeChatLine();
     InstallLinkHooks();
+    MakeMusicParts();
     ClearTable();
 }
 
@@ -217,6 +219,7 @@ void TForm1::LayoutTable() {
         }
     }
     view_->LayoutTable();
+    DrawPlayerButtons();
 }
 
 void TForm1::ClearTable() {
@@ -240,6 +243,7 @@ void TForm1::LayoutMainMenu() {
     Menu->LayoutMainMenu();
     Menu->show();
     Menu->lower();
+    DrawPlayerButtons();
 }
 
 void TForm1::StartGame(int profileSlot) {
@@ -411,6 +415,7 @@ void TForm1::LeaveToMenu() {
     SetHeartbeat();
     for (QAction* item : {Quit, GenCount, ChangeName}) item->setEnabled(false);
     s.HelpContext = 1;
+    BackgroundMusic(true);
 }
 
 void TForm1::CloseGame() {
@@ -453,6 +458,7 @@ bool TForm1::FormCloseQuery() {
         if (!AskYesNo(question)) return false;
     }
     SaveRunningRecording();
+    BackgroundMusic(false);
     if (context_.Hooks.SaveSettings) context_.Hooks.SaveSettings(context_.Options);
     if (fromTable && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(context_.State);
     return true;
