@@ -33,6 +33,7 @@ BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
     QFile written(MidiFile());
     if (!written.open(QIODevice::ReadOnly)) return Prepared::CannotWrite;
     const QByteArray bytes = written.readAll();
+    if (!MediaStream::OutputAvailable()) return Prepared::Silent;
     // The rendering is redone when the MIDI file is newer than it (a left-over of a run
     // that ended without saving its settings keeps its rendering).
     const QFileInfo rendered(RenderedFile());
@@ -51,10 +52,12 @@ BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
 }
 
 void BackgroundTune::Play() {
+    wanted_ = true;
     if (ready_ && QFileInfo::exists(RenderedFile())) stream_.Play(stream_.Ended());
 }
 
 void BackgroundTune::Stop() {
+    wanted_ = false;
     if (ready_) stream_.Stop();
 }
 

@@ -23,15 +23,18 @@ public:
     enum class Prepared {
         Ready,        // the tune can play
         CannotWrite,  // the MIDI file could not be written: the user is told
-        Silent,       // no sound font, no audio output, or a file that does not play
+        Silent,       // no audio output (nothing is rendered then), no sound font, or a
+                      // file that does not play
     };
     // PrepareBackgroundMusic: writes the MIDI data when the file is missing, then opens
     // it, but only when the file now exists.
     Prepared Prepare(const QByteArray& midi);
 
-    // BackgroundMusic: plays or stops the tune; nothing without a prepared file.
+    // BackgroundMusic: plays or stops the tune; nothing is heard without a prepared
+    // file, but the tune still knows whether it was last asked to play.
     void Play();
     void Stop();
+    bool Wanted() const { return wanted_; }
     // The tune is prepared and has come to its end or was stopped.
     bool Stopped() const;
     bool Ready() const { return ready_; }
@@ -45,6 +48,7 @@ private:
     QString folder_;
     MediaStream stream_;
     bool ready_ = false;
+    bool wanted_ = false;
 };
 
 } // namespace vesrin

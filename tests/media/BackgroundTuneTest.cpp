@@ -39,6 +39,7 @@ TEST(BackgroundTune, IsWrittenPlayedStoppedAndDeleted) {
     EXPECT_FALSE(tune.Stopped());
     tune.Stop();
     EXPECT_TRUE(tune.Stopped());
+    EXPECT_FALSE(tune.Wanted());
     tune.Play();
     EXPECT_FALSE(tune.Stopped());
     tune.Stop();
@@ -66,6 +67,7 @@ TEST(BackgroundTune, AFolderThatCannotBeWrittenLeavesTheTuneSilent) {
     EXPECT_EQ(tune.Prepare(TuneResource()), BackgroundTune::Prepared::CannotWrite);
     tune.Play();
     EXPECT_FALSE(tune.Stream().Playing());
+    EXPECT_TRUE(tune.Wanted());
     EXPECT_FALSE(tune.Stopped()) << "a tune that was never ready is not looped";
 }
 
