@@ -15,22 +15,25 @@ constexpr std::array<const char*, 13> kRankCodes = {"02", "03", "04", "05", "06"
 using Ranks = std::array<const char*, 13>;
 using Suits = std::array<const char*, 4>;
 
-// A language whose names are rank, joiner and suit ("queen of spades", "dama pik").
-VoiceLanguage RankFirst(std::string code, std::string voice, const Ranks& ranks, const char* joiner, const Suits& suits) {
+// A language whose names join rank and suit with a word or a sign between them, the
+// rank first ("queen of spades", "dama pik") or the suit first ("Pik-Dame").
+enum class Order { RankFirst, SuitFirst };
+
+VoiceLanguage Joined(std::string code, std::string voice, Order order, const Ranks& ranks, const char* joiner,
+                     const Suits& suits) {
     VoiceLanguage language{std::move(code), std::move(voice), {}};
     for (std::size_t s = 0; s < 4; ++s)
-        for (std::size_t r = 0; r < 13; ++r)
-            language.Cards.push_back({std::string(kSuitCodes[s]) + kRankCodes[r], std::string(ranks[r]) + joiner + suits[s]});
+        for (std::size_t r = 0; r < 13; ++r) {
+            const std::string text = order == Order::RankFirst ? std::string(ranks[r]) + joiner + suits[s]
+                                                               : std::string(suits[s]) + joiner + ranks[r];
+            language.Cards.push_back({std::string(kSuitCodes[s]) + kRankCodes[r], text});
+        }
     return language;
 }
 
-// A language whose names are suit, joiner and rank ("Pik-Dame", "hei1 tao2 huang2 hou4").
+// The suit-first languages are written suit, joiner, ranks, as they are read.
 VoiceLanguage SuitFirst(std::string code, std::string voice, const Suits& suits, const char* joiner, const Ranks& ranks) {
-    VoiceLanguage language{std::move(code), std::move(voice), {}};
-    for (std::size_t s = 0; s < 4; ++s)
-        for (std::size_t r = 0; r < 13; ++r)
-            language.Cards.push_back({std::string(kSuitCodes[s]) + kRankCodes[r], std::string(suits[s]) + joiner + ranks[r]});
-    return language;
+    return Joined(std::move(code), std::move(voice), Order::SuitFirst, ranks, joiner, suits);
 }
 
 // Czech suits are adjectives that agree with the rank's gender.
@@ -54,16 +57,16 @@ VoiceLanguage Czech() {
 
 std::vector<VoiceLanguage> VoiceLanguages() {
     return {
-        RankFirst("Eng", "en", {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"},
+        Joined("Eng", "en", Order::RankFirst, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"},
                   " of ", {"diamonds", "hearts", "clubs", "spades"}),
-        RankFirst("Rus", "ru", {"двойка", "тройка", "четвёрка", "пятёрка", "шестёрка", "семёрка", "восьмёрка",
+        Joined("Rus", "ru", Order::RankFirst, {"двойка", "тройка", "четвёрка", "пятёрка", "шестёрка", "семёрка", "восьмёрка",
                                 "девятка", "десятка", "валет", "дама", "король", "туз"},
                   " ", {"бубен", "червей", "треф", "пик"}),
         SuitFirst("Deu", "de", {"Karo", "Herz", "Kreuz", "Pik"}, "-",
                   {"Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Bube", "Dame", "König", "Ass"}),
-        RankFirst("Fra", "fr", {"deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "valet", "dame", "roi", "as"},
+        Joined("Fra", "fr", Order::RankFirst, {"deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "valet", "dame", "roi", "as"},
                   " de ", {"carreau", "cœur", "trèfle", "pique"}),
-        RankFirst("Spa", "es", {"dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez", "jota", "reina", "rey", "as"},
+        Joined("Spa", "es", Order::RankFirst, {"dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez", "jota", "reina", "rey", "as"},
                   " de ", {"diamantes", "corazones", "tréboles", "picas"}),
         // Pinyin with tone numbers: fang1 kuai4 (diamonds), hong2 tao2 (hearts), mei2 hua1
         // (clubs), hei1 tao2 (spades); jack, queen, king and ace as jie2 ke4, huang2 hou4,
@@ -71,7 +74,7 @@ std::vector<VoiceLanguage> VoiceLanguages() {
         SuitFirst("Chi", "cmn-latn-pinyin", {"fang1 kuai4", "hong2 tao2", "mei2 hua1", "hei1 tao2"}, " ",
                   {"er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2", "jie2 ke4", "huang2 hou4",
                    "guo2 wang2", "ai4 si1"}),
-        RankFirst("Ita", "it", {"due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "fante", "donna", "re", "asso"},
+        Joined("Ita", "it", Order::RankFirst, {"due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "fante", "donna", "re", "asso"},
                   " di ", {"quadri", "cuori", "fiori", "picche"}),
         Czech(),
         // Kana: "supeedo no kuiin" and so on.
