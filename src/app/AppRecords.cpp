@@ -112,7 +112,7 @@ void InstallRecordsHooks(ProgramContext& context, QWidget& window) {
     hooks.SaveSettings = [&context, &window](const Settings& options) {
         WindowMessages messages(options, &window);
         // The tune's temporary file goes with every saving, so the next run writes it anew.
-        if (context.Tune) context.Tune->DeleteFiles();
+        if (context.Tune) context.Tune->DeleteMidiFile();
         WriteSettings(context.Files.SettingsFile, options, context.Files.Records, messages);
     };
 }

@@ -458,6 +458,8 @@ bool TForm1::FormCloseQuery() {
         if (!AskYesNo(question)) return false;
     }
     SaveRunningRecording();
+    // The tune stops for good: its loop may not start it again while the program ends.
+    TimerMusic.stop();
     BackgroundMusic(false);
     if (context_.Hooks.SaveSettings) context_.Hooks.SaveSettings(context_.Options);
     if (fromTable && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(context_.State);

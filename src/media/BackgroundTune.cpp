@@ -2,6 +2,7 @@
 
 #include "media/MidiRender.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@ namespace {
 
 // The game identifier and the number of the tune.
 constexpr const char* kMidiName = "temp42_25.mid";
-constexpr const char* kRenderedName = "temp42_25.wav";
 
 } // namespace
 
@@ -21,7 +21,6 @@ BackgroundTune::BackgroundTune(QString folder) : folder_(std::move(folder)) {}
 
 QString BackgroundTune::MidiFileName() { return QString::fromLatin1(kMidiName); }
 QString BackgroundTune::MidiFile() const { return QDir(folder_).filePath(QString::fromLatin1(kMidiName)); }
-QString BackgroundTune::RenderedFile() const { return QDir(folder_).filePath(QString::fromLatin1(kRenderedName)); }
 
 BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
     ready_ = false;
@@ -34,13 +33,13 @@ BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
     if (!written.open(QIODevice::ReadOnly)) return Prepared::CannotWrite;
     const QByteArray bytes = written.readAll();
     if (!MediaStream::OutputAvailable()) return Prepared::Silent;
-    // The rendering is redone when the MIDI file is newer than it (a left-over of a run
-    // that ended without saving its settings keeps its rendering).
-    const QFileInfo rendered(RenderedFile());
-    if (!rendered.exists() || rendered.lastModified() < QFileInfo(MidiFile()).lastModified()) {
+    // A rendering of these very bytes from an earlier run is used as it is.
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+    rendered_ = QDir(folder_).filePath(QStringLiteral("temp42_25-%1.wav").arg(QString::fromLatin1(digest)));
+    if (!QFileInfo::exists(rendered_)) {
         const auto wav = RenderMidiToWav(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), GeneralMidiSoundFont());
         if (!wav) return Prepared::Silent;
-        QSaveFile out(RenderedFile());
+        QSaveFile out(rendered_);
         if (!out.open(QIODevice::WriteOnly) ||
             out.write(reinterpret_cast<const char*>(wav->data()), qint64(wav->size())) != qint64(wav->size()) ||
             !out.commit())
@@ -53,7 +52,8 @@ BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
 
 void BackgroundTune::Play() {
     wanted_ = true;
-    if (ready_ && QFileInfo::exists(RenderedFile())) stream_.Play(stream_.Ended());
+    // As with a media control: the tune plays only while its file is there.
+    if (ready_ && QFileInfo::exists(MidiFile())) stream_.Play(stream_.Ended());
 }
 
 void BackgroundTune::Stop() {
@@ -63,11 +63,6 @@ void BackgroundTune::Stop() {
 
 bool BackgroundTune::Stopped() const { return ready_ && (!stream_.Playing() || stream_.Ended()); }
 
-void BackgroundTune::DeleteFiles() { DeleteFiles(folder_); }
-
-void BackgroundTune::DeleteFiles(const QString& folder) {
-    QFile::remove(QDir(folder).filePath(QString::fromLatin1(kMidiName)));
-    QFile::remove(QDir(folder).filePath(QString::fromLatin1(kRenderedName)));
-}
+void BackgroundTune::DeleteMidiFile() { QFile::remove(MidiFile()); }
 
 } // namespace vesrin

@@ -8,9 +8,10 @@
 namespace vesrin {
 
 // The built-in background tune. Its MIDI resource is written to the user's temporary
-// folder as temp42_25.mid; the file is played through FluidSynth, rendered once into a
-// WAV beside it, and that plays as a stream. Every saving of the settings deletes both
-// files, so the run after a normal close writes them anew.
+// folder as temp42_25.mid; the file is played through FluidSynth into a WAV beside it,
+// and that plays as a stream. Every saving of the settings deletes the MIDI file, so the
+// run after a normal close writes it anew; the rendering is named after the MIDI data it
+// came from and stays, so that a start does not wait for FluidSynth again.
 class BackgroundTune {
 public:
     // The folder where the tune's files lie (the user's temporary folder).
@@ -18,7 +19,8 @@ public:
 
     static QString MidiFileName(); // "temp42_25.mid"
     QString MidiFile() const;
-    QString RenderedFile() const;
+    // The rendering of the MIDI file Prepare found; empty before.
+    const QString& RenderedFile() const { return rendered_; }
 
     enum class Prepared {
         Ready,        // the tune can play
@@ -40,12 +42,12 @@ public:
     bool Ready() const { return ready_; }
     const MediaStream& Stream() const { return stream_; }
 
-    // Deletes the tune's files (every saving of the settings does).
-    void DeleteFiles();
-    static void DeleteFiles(const QString& folder);
+    // Deletes the tune's MIDI file (every saving of the settings does).
+    void DeleteMidiFile();
 
 private:
     QString folder_;
+    QString rendered_;
     MediaStream stream_;
     bool ready_ = false;
     bool wanted_ = false;

@@ -44,22 +44,30 @@ TEST(BackgroundTune, IsWrittenPlayedStoppedAndDeleted) {
     EXPECT_FALSE(tune.Stopped());
     tune.Stop();
 
-    tune.DeleteFiles();
+    tune.DeleteMidiFile();
     EXPECT_FALSE(QFileInfo::exists(tune.MidiFile()));
-    EXPECT_FALSE(QFileInfo::exists(tune.RenderedFile()));
+    tune.Play();
+    EXPECT_FALSE(tune.Stream().Playing()) << "without its file the tune stays silent";
 }
 
-TEST(BackgroundTune, AFileLeftFromAnEarlierRunIsKept) {
+TEST(BackgroundTune, AFileLeftFromAnEarlierRunIsKeptAndARenderingIsUsedAgain) {
     TempFolder temp;
     BackgroundTune tune(QString::fromStdString(temp.Path().string()));
     const QByteArray midi = TuneResource();
     ASSERT_EQ(tune.Prepare(midi), BackgroundTune::Prepared::Ready);
-    // A second start finds the file and neither writes nor renders it again.
     const QDateTime rendered = QFileInfo(tune.RenderedFile()).lastModified();
+    // A start after a run that did not save its settings finds the file and keeps it.
     BackgroundTune again(QString::fromStdString(temp.Path().string()));
     EXPECT_EQ(again.Prepare(QByteArray("other")), BackgroundTune::Prepared::Ready);
     EXPECT_EQ(FileBytes(again.MidiFile()), midi);
-    EXPECT_EQ(QFileInfo(again.RenderedFile()).lastModified(), rendered);
+    EXPECT_EQ(again.RenderedFile(), tune.RenderedFile());
+    EXPECT_EQ(QFileInfo(again.RenderedFile()).lastModified(), rendered) << "not rendered again";
+    // After a normal close the file is written anew, and the rendering of the same tune serves.
+    again.DeleteMidiFile();
+    BackgroundTune third(QString::fromStdString(temp.Path().string()));
+    EXPECT_EQ(third.Prepare(midi), BackgroundTune::Prepared::Ready);
+    EXPECT_EQ(FileBytes(third.MidiFile()), midi);
+    EXPECT_EQ(QFileInfo(third.RenderedFile()).lastModified(), rendered);
 }
 
 TEST(BackgroundTune, AFolderThatCannotBeWrittenLeavesTheTuneSilent) {
