@@ -116,6 +116,11 @@ if(TARGET vesrin-service)
           RENAME vesrin-service COMPONENT vesrin-service)
   vesrin_install_manuals(vesrin-service ${vesrin_service_manuals})
   vesrin_install_package_documents(vesrin-service)
+  # The songs of the music area: the service serves them where its data folder has none.
+  if(TARGET vesrin_music_area)
+    install(DIRECTORY ${VESRIN_MUSIC_FOLDER} DESTINATION ${CMAKE_INSTALL_DATADIR}/vesrin-service
+            COMPONENT vesrin-service)
+  endif()
 endif()
 
 # Everything the packages take, built without the tests and benchmarks:
@@ -125,6 +130,11 @@ add_dependencies(vesrin_package_content ${vesrin_programs} vesrin_records_conten
 if(TARGET vesrin-service)
   add_dependencies(vesrin_package_content vesrin-service)
 endif()
+foreach(content vesrin_voice_library vesrin_music_area)
+  if(TARGET ${content})
+    add_dependencies(vesrin_package_content ${content})
+  endif()
+endforeach()
 
 # The pictures the AppStream data shows, taken by the screenshot tools under a private
 # X server, for publishing in the home page's screenshots/ folder.

@@ -1,5 +1,6 @@
 #include "ServiceOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -7,7 +8,7 @@ namespace vesrin::service {
 
 QString ServiceUsage() {
     return "usage: vesrin-service [--listen ADDRESS] [--port 8042] [--db sqlite:PATH | postgresql://USER@HOST:PORT/DB]\n"
-           "                      [--data DIR] [--public-url URL] [--rate-limit PER_SECOND] [--rate-burst N]\n"
+           "                      [--data DIR] [--content DIR] [--public-url URL] [--rate-limit PER_SECOND] [--rate-burst N]\n"
            "                      [--tour-host ADDRESS] [--tour-port BASE] [--move-clock SECONDS]\n"
            "                      [--seat-wait SECONDS] [--trust-forwarded-for] [--workers N]\n"
            "       vesrin-service admin [--db ...] [--data DIR] COMMAND ...   (vesrin-service admin help)\n";
@@ -32,6 +33,7 @@ bool ParseServiceOptions(const QStringList& args, ServiceOptions& o, QString* er
             ok = ok && o.Port >= 0 && o.Port <= 65535;
         } else if (name == "--db") o.Db = value;
         else if (name == "--data") o.DataDir = value;
+        else if (name == "--content") o.ContentDir = value;
         else if (name == "--public-url") o.PublicUrl = value;
         else if (name == "--rate-limit") o.RatePerSecond = value.toDouble(&ok);
         else if (name == "--rate-burst") o.RateBurst = value.toDouble(&ok);
@@ -67,6 +69,11 @@ void ResolveDefaults(ServiceOptions& o) {
         o.DataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Qor/vesrin-service";
     QDir().mkpath(o.DataDir);
     if (o.Db.isEmpty()) o.Db = "sqlite:" + QDir(o.DataDir).filePath("vesrin-service.sqlite");
+    if (o.ContentDir.isEmpty()) {
+        const QDir program(QCoreApplication::applicationDirPath());
+        o.ContentDir = program.exists("service-content") ? program.filePath("service-content")
+                                                         : QDir::cleanPath(program.filePath("../share/vesrin-service"));
+    }
 }
 
 } // namespace vesrin::service

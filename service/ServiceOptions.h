@@ -10,6 +10,9 @@ struct ServiceOptions {
     int Port = 8042;
     QString Db;      // empty: sqlite in the data folder
     QString DataDir; // empty: the per-user data folder
+    // What the service ships (the songs of the music area): used for a folder the data
+    // folder lacks. Empty: beside the program (a build) or in the installation's share.
+    QString ContentDir;
     QString PublicUrl; // base address written into the configuration texts; empty: from the request
     double RatePerSecond = 20;
     double RateBurst = 60;

@@ -100,8 +100,12 @@ HttpResponse WebService::StaticFile(const HttpRequest& request, const QString& f
         return TextResponse(404, "not found");
     for (const QString& part : rel.split('/'))
         if (part.isEmpty() || part == "." || part == "..") return TextResponse(404, "not found");
-    const QString root = QFileInfo(QDir(options_.DataDir).filePath(folder)).canonicalFilePath();
-    const QFileInfo info(QDir(options_.DataDir).filePath(folder + "/" + rel));
+    // The data folder's own copy of a folder wins; without one the shipped content serves.
+    const QString base = QFileInfo(QDir(options_.DataDir).filePath(folder)).isDir() || options_.ContentDir.isEmpty()
+                             ? options_.DataDir
+                             : options_.ContentDir;
+    const QString root = QFileInfo(QDir(base).filePath(folder)).canonicalFilePath();
+    const QFileInfo info(QDir(base).filePath(folder + "/" + rel));
     const QString real = info.canonicalFilePath();
     if (root.isEmpty() || real.isEmpty() || !real.startsWith(root + "/") || !info.isFile() || !info.isReadable())
         return TextResponse(404, "not found");

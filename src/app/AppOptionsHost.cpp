@@ -123,9 +123,7 @@ void AppOptionsHost::ApplyCursors(QWidget& dialog) {
     window_.ApplyCursorsTo(dialog);
 }
 
-void AppOptionsHost::ApplyMusic() {
-    // The built-in song comes with the music player.
-}
+void AppOptionsHost::ApplyMusic() { window_.BackgroundMusic(context_.Options.MusicOn); }
 
 void AppOptionsHost::ApplyGifAnimation() { window_.Menu->ApplyGifAnimation(); }
 

@@ -123,6 +123,8 @@ void InstallRecordsHooks(ProgramContext& context, QWidget& window) {
     };
     hooks.SaveSettings = [&context, &window](const Settings& options) {
         WindowMessages messages(options, &window);
+        // The tune's temporary file goes with every saving, so the next run writes it anew.
+        if (context.Tune) context.Tune->DeleteMidiFile();
         WriteSettings(context.Files.SettingsFile, options, context.Files.Records, messages);
     };
 }

@@ -7,6 +7,8 @@
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
 #include "online/OnlineSession.h"
+#include "media/BackgroundTune.h"
+#include "media/MusicPlayer.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -49,6 +51,10 @@ struct ProgramContext {
     LibraryPlaces Places;
     BlockingSteps Blocking;
     std::unique_ptr<SoundPlayer> Sound;
+    // The music player of the service's songs and the built-in background tune; the
+    // program makes both, a window made without them has no music.
+    std::unique_ptr<MusicPlayer> Music;
+    std::unique_ptr<BackgroundTune> Tune;
     ProgramHooks Hooks;
     // Tests: flights land at once (pauses are made instant in Blocking).
     bool InstantFlights = false;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <array>
 #include <cstdlib>
@@ -47,6 +48,8 @@ Program MakeProgram(const std::filesystem::path& programFolder, std::unique_ptr<
     context.Places = LibraryPlaces::Beside(QString::fromStdString(programFolder.string()));
     context.Sound = std::move(sound);
     PrepareOnlineSession(context);
+    context.Music = std::make_unique<MusicPlayer>();
+    context.Tune = std::make_unique<BackgroundTune>(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
 
     program.Window = std::make_unique<TForm1>(context);
     TForm1& window = *program.Window;

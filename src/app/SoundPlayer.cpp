@@ -1,6 +1,7 @@
 #include "app/SoundPlayer.h"
 
 #include "resources/BuiltInResources.h"
+#include "table/ResourceNames.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -47,6 +48,22 @@ std::optional<int> WavDurationMs(const QByteArray& wav) {
         at = qsizetype(next);
     }
     return std::nullopt;
+}
+
+QString CardVoiceName(CardCode card, Language language) {
+    const int deck = DeckNumber(card);
+    if (deck == 0) return {};
+    // Japanese and Korean have voices of their own, though their pictures use English.
+    QString code;
+    switch (language) {
+    case Language::Japanese: code = QStringLiteral("Jap"); break;
+    case Language::Korean: code = QStringLiteral("Kor"); break;
+    default: {
+        const std::string_view lc = LanguageCode(language);
+        code = QString::fromLatin1(lc.data(), qsizetype(lc.size()));
+    }
+    }
+    return CardPictureCode(deck) + QStringLiteral("Voice") + code;
 }
 
 ClipSoundPlayer::ClipSoundPlayer(LibraryPlaces places, bool audible) : places_(std::move(places)), audible_(audible) {}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/CardCode.h"
 #include "table/ResourceLibrary.h"
+#include "words/Language.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +22,10 @@ namespace vesrin {
 // over the format chunk's byte rate. Nothing for data that is not such a clip; the
 // reader never looks past the end of the data.
 std::optional<int> WavDurationMs(const QByteArray& wav);
+
+// The name of a card's voice in the voice library: the card's picture code, "Voice" and
+// the language's code ("Pi3QVoiceEng"); empty for a card code that is no card.
+QString CardVoiceName(CardCode card, Language language);
 
 // Where the table plays its sounds. Play starts a clip of the program's own resources
 // by name and gives its length, so that a caller that must wait for its end waits that

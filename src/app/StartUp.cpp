@@ -2,6 +2,7 @@
 
 #include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
+#include "app/Music.h"
 #include "app/StartTrace.h"
 #include "app/TForm1.h"
 #include "base/FileBytes.h"
@@ -41,8 +42,6 @@ void SetHintLook() {
 
 // The steps of the features that come with later parts of the program.
 void InitRadio() {}
-void LoadPlaylist() {}
-void PrepareBackgroundMusic() {}
 
 // The language read from the settings, unless the records file says otherwise.
 void SettleLanguage(ProgramContext& context) {
@@ -109,8 +108,8 @@ void StartUp(TForm1& window, ProgramContext& context) {
     ShowStartAnnouncement(context, window);
     CountProgramStart(context);
     SignInRememberedAccount(context);
-    LoadPlaylist();
-    PrepareBackgroundMusic();
+    LoadPlaylist(window, context);
+    PrepareBackgroundMusic(window, context);
     NoteStartMoment("start-up done");
 }
 

@@ -9,10 +9,9 @@ struct ProgramContext;
 // settings and the language, the start picture, the check of the two records files (an
 // unusable one ends the program with its message, and the settings are then not
 // written), the table background, the button look, the hints, the settings applied to
-// the window (fonts, cursors, texts), the start announcement, the start count and the
-// silent sign-in with the remembered account. The steps of features that come later
-// (the internet radio, the music playlist and the background tune) are calls that do
-// nothing yet.
+// the window (fonts, cursors, texts), the start announcement, the start count, the
+// silent sign-in with the remembered account, the music playlist and the background tune.
+// The internet radio comes later: its step is a call that does nothing yet.
 void StartUp(TForm1& window, ProgramContext& context);
 
 } // namespace vesrin

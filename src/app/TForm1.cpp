@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "media/PlayerButtons.h"
 
 #include "app/AppOptionsHost.h"
 #include "app/ClickEffect.h"
@@ -108,6 +109,7 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     MakeChatLine();
     InstallLinkHooks();
     ApplyCursors();
+    MakeMusicParts();
     ClearTable();
 }
 
@@ -251,6 +253,7 @@ void TForm1::LayoutTable() {
         }
     }
     view_->LayoutTable();
+    DrawPlayerButtons();
 }
 
 void TForm1::ClearTable() {
@@ -279,6 +282,7 @@ void TForm1::LayoutMainMenu() {
     Menu->show();
     Menu->lower();
     if (ChatNews) ChatNews->MenuLaidOut(entering);
+    DrawPlayerButtons();
 }
 
 void TForm1::StartGame(int profileSlot) {
@@ -460,6 +464,7 @@ void TForm1::LeaveToMenu() {
     SetHeartbeat();
     for (QAction* item : {Quit, GenCount, ChangeName}) item->setEnabled(false);
     s.HelpContext = 1;
+    BackgroundMusic(true);
 }
 
 // An account game that ends or is abandoned leaves the account signed in.
@@ -524,6 +529,9 @@ bool TForm1::FormCloseQuery() {
         if (!AskYesNo(question)) return false;
     }
     SaveRunningRecording();
+    // The tune stops for good: its loop may not start it again while the program ends.
+    TimerMusic.stop();
+    BackgroundMusic(false);
     if (context_.Hooks.SaveSettings) context_.Hooks.SaveSettings(context_.Options);
     if (fromTable && context_.Hooks.GameAbandoned) context_.Hooks.GameAbandoned(context_.State);
     return true;

@@ -34,6 +34,7 @@ namespace vesrin {
 class AppOptionsHost;
 class GameRecorder;
 class TourTable;
+class PlayerButtons;
 class PasswordNetworkHook;
 class MainMenu;
 class MenuChatNews;
@@ -234,6 +235,17 @@ public:
     // Opens a document or address (the help page); replaceable for tests.
     std::function<void(const QUrl& address)> OpenUrl;
 
+    // --- the music (Music.cpp) ---
+    // DrawPlayerButtons: the music player's buttons for the screen and the table scale.
+    void DrawPlayerButtons();
+    PlayerButtons* Player() { return playerButtons_.get(); }
+    // BackgroundMusic: starts the built-in tune (only while the music option is on) or
+    // stops it.
+    void BackgroundMusic(bool play);
+    // Every second: a tune that has stopped on the start picture or the main menu starts
+    // again, so it loops there.
+    QTimer TimerMusic;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -273,6 +285,9 @@ private:
     PlainHints hints_;
     std::unique_ptr<AppOptionsHost> host_;
     std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<PlayerButtons> playerButtons_;
+    void MakeMusicParts();
+    void TimerMusicTimer();
     bool startUpPending_ = true;
     Qt::CursorShape bottomCursor_ = Qt::ArrowCursor;
     ProgramCursors cursors_;

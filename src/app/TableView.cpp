@@ -80,6 +80,7 @@ void TableView::DrawHandOf(int seat) {
 
 void TableView::PrepareTableForHand() {
     GameState& s = context_.State;
+    if (context_.Options.MusicOn) window_.BackgroundMusic(false);
     PictureLoader loader(context_.Stores, context_.Cards, context_.Choice, context_.Places, {});
     loader.ChooseBackPicture(QDate::currentDate());
     window_.Quit->setEnabled(true);
@@ -308,23 +309,13 @@ void TableView::Pause(int ms) { context_.Blocking.Pause(ms); }
 void TableView::ProcessPendingEvents() { context_.Blocking.ProcessPendingEvents(); }
 
 void TableView::SpeakCard(CardCode card) {
-    const int deck = DeckNumber(card);
-    if (deck == 0 || !context_.Sound) return;
-    const Language language = LanguageFromIndex(context_.Options.Language).value_or(Language::English);
-    // Japanese and Korean have voices of their own, though their pictures use English.
-    QString code;
-    switch (language) {
-    case Language::Japanese: code = QStringLiteral("Jap"); break;
-    case Language::Korean: code = QStringLiteral("Kor"); break;
-    default: {
-        const std::string_view lc = LanguageCode(language);
-        code = QString::fromLatin1(lc.data(), qsizetype(lc.size()));
-    }
-    }
-    context_.Sound->Speak(CardPictureCode(deck) + QStringLiteral("Voice") + code);
+    if (!context_.Sound) return;
+    const QString name = CardVoiceName(card, LanguageFromIndex(context_.Options.Language).value_or(Language::English));
+    if (!name.isEmpty()) context_.Sound->Speak(name);
 }
 
 void TableView::CloseGame() { window_.CloseGame(); }
+void TableView::GameEnded() { window_.BackgroundMusic(true); }
 void TableView::Announce(std::string_view payload) {
     if (context_.State.TourMode)
         window_.Tour().Link().SendFrame(payload);

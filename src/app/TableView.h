@@ -64,6 +64,7 @@ public:
     void Pause(int ms) override;
     void ProcessPendingEvents() override;
     void SpeakCard(CardCode card) override;
+    void GameEnded() override;
     void CloseGame() override;
     void Announce(std::string_view payload) override;
     void StartTournamentClocks() override;

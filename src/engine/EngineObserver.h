@@ -103,6 +103,9 @@ public:
     // Chat line disabled, clocks cleared and the clock timer stopped.
     virtual void TournamentGameOver() {}
 
+    // The game has been summed up: the background music may play again.
+    virtual void GameEnded() {}
+
     // --- leaving ---
     // "Exit to menu" after the game was summed up: the records take the result.
     virtual void CloseGame() {}

@@ -204,6 +204,7 @@ void GameFlow::FinishGame(bool announce) {
 
     if (s.Totals[4] < 0) observer_.PlaySound("WKoBads", false);
     if (s.Totals[4] > 0) observer_.PlaySound("WKoGood", false);
+    observer_.GameEnded();
 
     if (s.IsTourDriver()) {
         // The results of TourSeat 1, 2, 3, 4, which this copy shows at seats 4, 2, 1, 3.

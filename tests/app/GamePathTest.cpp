@@ -90,6 +90,37 @@ TEST_F(GamePathTest, ANewPlayersFinishedGameEntersTheClubAndTheHistory) {
     EXPECT_EQ(TimesPlayed("WKoGood") + TimesPlayed("WKoBads"), 2 * wonOrLost);
 }
 
+TEST_F(GamePathTest, TheTuneStopsForAHandAndPlaysAgainAfterTheGameAndInTheMenu) {
+    MakeProgram(false);
+    TempFolder temp;
+    context->Tune = std::make_unique<BackgroundTune>(QString::fromStdString(temp.Path().string()));
+    RunStartUp();
+    EXPECT_TRUE(std::filesystem::exists(temp / "temp42_25.mid")) << "the tune is written at start";
+    EXPECT_TRUE(context->Tune->Wanted()) << "the music option is on";
+    PressKeyOnStartPicture();
+    LogInThrough(Menu().Button6, QStringLiteral("Anna"), QStringLiteral("rose"));
+    ASSERT_TRUE(State().InGame());
+    EXPECT_FALSE(context->Tune->Wanted()) << "dealing a hand silences the tune";
+    PlayToTheEnd();
+    EXPECT_TRUE(context->Tune->Wanted()) << "the end of the game starts it again";
+
+    // Switched off in the options: it stops and stays off in the menu.
+    context->Options.MusicOn = false;
+    form->Host().ApplyMusic();
+    EXPECT_FALSE(context->Tune->Wanted());
+    form->Button8Click();
+    ASSERT_TRUE(form->MenuShown());
+    EXPECT_FALSE(context->Tune->Wanted());
+    context->Options.MusicOn = true;
+    form->Host().ApplyMusic();
+    EXPECT_TRUE(context->Tune->Wanted());
+
+    // Closing stops it, and saving the settings takes the file away.
+    form->close();
+    EXPECT_FALSE(context->Tune->Wanted());
+    EXPECT_FALSE(std::filesystem::exists(temp / "temp42_25.mid"));
+}
+
 TEST_F(GamePathTest, TheTwentiethGameEntersTheTopTenAndTheMenuShowsIt) {
     files.WriteRecords(files.LocalFile(), {PlayerLine("Boris", 3.5, 19, 900, "b1")});
     MakeProgram();

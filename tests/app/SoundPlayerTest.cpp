@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace vesrin {
 namespace {
@@ -79,6 +81,55 @@ TEST(ClipSoundPlayer, KnowsTheLengthOfTheProgramsClipsWhenSilent) {
     EXPECT_EQ(player.Play("WTasoKo"), 900);
     EXPECT_EQ(player.Play("NoSuchClip"), 0);
     EXPECT_FALSE(player.Speak(QStringLiteral("Pi3QVoiceEng"))) << "no voice library";
+}
+
+// The voice library the build speaks, as it lies beside the programs.
+LibraryPlaces BuiltPrograms() {
+    return LibraryPlaces::Beside(QString::fromLocal8Bit(std::getenv("VESRIN_BINARY_DIR")) + QStringLiteral("/bin"));
+}
+
+TEST(CardVoices, TheVoiceLibraryHasEveryCardInEveryLanguage) {
+    const std::optional<ResourceLibrary> library = ResourceLibrary::Open(QStringLiteral("QorCVoice3.dll"), BuiltPrograms());
+    ASSERT_TRUE(library.has_value()) << "the build puts QorCVoice3.dll beside the programs";
+    for (int index = 0; index < 10; ++index) {
+        const Language language = *LanguageFromIndex(index);
+        std::set<QByteArray> clips;
+        for (int deck = 1; deck <= 52; ++deck) {
+            const QString name = CardVoiceName(CardOfDeckNumber(deck), language);
+            SCOPED_TRACE(name.toStdString());
+            const std::optional<QByteArray> wav = library->Read(name);
+            ASSERT_TRUE(wav.has_value());
+            // A spoken card name takes a moment, never a pause of many seconds.
+            const std::optional<int> ms = WavDurationMs(*wav);
+            ASSERT_TRUE(ms.has_value());
+            EXPECT_GT(*ms, 250);
+            EXPECT_LT(*ms, 4000);
+            clips.insert(*wav);
+        }
+        EXPECT_EQ(clips.size(), 52u) << "every card of a language sounds different";
+    }
+}
+
+TEST(CardVoices, TheNamesFollowThePictureCodeAndTheLanguage) {
+    struct Case {
+        const char* Card;
+        Language Lang;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {"Qs", Language::English, "Pi3QVoiceEng"}, {"Ah", Language::Russian, "Ch5AVoiceRus"},
+        {"2c", Language::Japanese, "Kr02VoiceJap"}, {"Td", Language::Korean, "Bu10VoiceKor"},
+        {"Jd", Language::Chinese, "Bu2JVoiceChi"},  {"##", Language::German, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Card);
+        EXPECT_EQ(CardVoiceName(CardFromAscii(c.Card), c.Lang).toStdString(), c.Name);
+    }
+}
+
+TEST(CardVoices, SpeakingFindsTheLibraryBesideTheProgram) {
+    ClipSoundPlayer player(BuiltPrograms(), false);
+    EXPECT_TRUE(player.Speak(CardVoiceName(CardOfDeckNumber(1), Language::Korean)));
 }
 
 } // namespace

@@ -10,8 +10,12 @@
 //
 // --sound plays the sounds (when the machine has an audio output) and keeps the pauses,
 // so the game runs at its real pace.
+//
+// --music loads the music player's playlist from the service (VESRIN_SERVICE names it),
+// so its three buttons show on a table large enough for them.
 
 #include "app/GameRecorder.h"
+#include "app/Music.h"
 #include "app/ProgramContext.h"
 #include "app/TForm1.h"
 #include "resources/BuiltInResources.h"
@@ -132,7 +136,9 @@ int main(int argc, char** argv) {
     QString folder = QStringLiteral(".");
     bool withSound = false;
     bool gif = false;
+    bool music = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--music") == 0) music = true;
         if (std::strcmp(argv[i], "--sound") == 0) withSound = true;
         if (std::strcmp(argv[i], "--gif") == 0) gif = true;
     }
@@ -163,7 +169,9 @@ int main(int argc, char** argv) {
     context->Options.SaveGif = gif;
     context->Files.Program = folder.toStdString();
 
+    if (music) context->Music = std::make_unique<MusicPlayer>();
     TForm1 form(*context);
+    if (music) LoadPlaylist(form, *context);
     context->State.CurrentScreen = Screen::Menu;
     form.ApplyWindowSize();
     form.LayoutMainMenu();

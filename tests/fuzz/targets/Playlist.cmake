@@ -1,0 +1,1 @@
+vesrin_fuzz_target(Playlist SOURCES PlaylistFuzz.cpp LIBS vesrin_media_codec)
