@@ -1,5 +1,6 @@
 #include "app/AppOptionsHost.h"
 
+#include "app/AppWorld.h"
 #include "app/ClickEffect.h"
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
@@ -133,9 +134,7 @@ void AppOptionsHost::ApplyNetMode() {
     window_.Menu->FillClubList();
 }
 
-void AppOptionsHost::OpenPassport(QWidget&) {
-    // The world-top-ten identity dialog comes with the world top ten.
-}
+void AppOptionsHost::OpenPassport(QWidget& dialog) { OpenWorldPassport(context_, window_, dialog); }
 
 void AppOptionsHost::ShowAttention(const QString& line) { vesrin::ShowAttention(&window_, line); }
 

@@ -1,5 +1,6 @@
 #include "app/AppRecords.h"
 
+#include "app/AppWorld.h"
 #include "records/CountWindow.h"
 #include "records/PasswordWindow.h"
 #include "records/RecordsMessages.h"
@@ -91,7 +92,8 @@ GameRecordsResult CloseGameRecords(ProgramContext& context, QWidget& window) {
     RecordsWindowContext windows = RecordsWindows(context, &window);
     // The won or lost sound of a game that does not end a cycle plays here once more, as
     // the player confirms the game's end; the engine played it at the summing up.
-    WindowRecordsSteps steps(&window, windows);
+    WorldGameSteps online(context, window);
+    WindowRecordsSteps steps(&window, windows, online);
     return FinishGameRecords(FinishedGameOf(context, HistoryStampAt(QDateTime::currentDateTime())), steps);
 }
 

@@ -6,6 +6,7 @@
 #include "app/MainMenu.h"
 #include "app/SideWindows.h"
 #include "app/StartPicture.h"
+#include "app/AppWorld.h"
 #include "app/SupportWindows.h"
 #include "app/TForm1.h"
 #include "records/HistoryWindow.h"
@@ -55,6 +56,7 @@ void TForm1::ConnectMenus() {
     Menu->ImTR->Click = [this] { ImTRClick(); };
     Menu->ImageAdvL1->Click = [this] { ImageAdvL1Click(); };
     Menu->ImageAdvR1->Click = [this] { ImageAdvR1Click(); };
+    Menu->ImageAdvR2->Click = [this] { ImageAdvR2Click(); };
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -163,8 +165,11 @@ void TForm1::Button6Click() {
 void TForm1::Button9Click() {
     if (!MenuShown()) return;
     PlayEffect("WOpenFo");
-    // The world top ten that the purple design shows here comes with the online part;
-    // until then every design shows the local top ten.
+    // The purple design shows the local lists in the world lists' viewer.
+    if (context_.Options.AuxDesignPurple) {
+        OpenWorldViewer(context_, *this, context_.Options.NetMode ? ListKind::NetGames : ListKind::LocalGames);
+        return;
+    }
     RecordsWindowContext windows = RecordsWindows(context_, this);
     ShowLocalTopTen(this, windows);
 }
@@ -265,6 +270,11 @@ void TForm1::ImageAdvR1Click() {
     facts.HelpPage = FindHelpPage(QCoreApplication::applicationDirPath().toStdString());
     SupportWindow window(context_.Options, facts, this);
     ShowSideWindow(window);
+}
+
+void TForm1::ImageAdvR2Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    OpenWorldTopTenFromMenu(context_, *this);
 }
 
 void TForm1::ImTRClick() {

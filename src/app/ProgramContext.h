@@ -5,6 +5,8 @@
 #include "app/SoundPlayer.h"
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "online/ServiceAddresses.h"
+#include "online/WorldLists.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
 #include "table/TableFonts.h"
@@ -56,6 +58,12 @@ struct ProgramContext {
     HistoryViewerMemory History;
     // The code the program ends with (a refused start ends it with 1).
     int ExitCode = 0;
+
+    // --- online services ---
+    // The game web service's addresses: the built-in ones or those under VESRIN_SERVICE.
+    ServiceAddresses Addresses;
+    // The world list the viewer showed last (it lasts for the run).
+    ListKind LastWorldList = ListKind::WindowsCycle;
 };
 
 } // namespace vesrin

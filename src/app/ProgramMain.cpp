@@ -45,6 +45,7 @@ Program MakeProgram(const std::filesystem::path& programFolder, std::unique_ptr<
     context.Files.SettingsFile = programFolder / std::string(kSettingsFileName);
     context.Places = LibraryPlaces::Beside(QString::fromStdString(programFolder.string()));
     context.Sound = std::move(sound);
+    context.Addresses = StartAddresses(std::getenv(kServiceEnvironmentVariable));
 
     program.Window = std::make_unique<TForm1>(context);
     TForm1& window = *program.Window;

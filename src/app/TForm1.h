@@ -192,6 +192,7 @@ public:
     void ImTRClick();
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
+    void ImageAdvR2Click(); // world top ten
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.
