@@ -29,6 +29,12 @@ constexpr const char* kTabPictures[kListKinds] = {"Account48", "StarY0", "Window
 
 int Index(ListKind kind) { return static_cast<int>(kind) - 1; }
 
+// The fixed title of each list.
+constexpr Word kTitles[kListKinds] = {Word::WorldTitleAccountRating,    Word::WorldTitleAccountCycle,
+                                      Word::WorldTitleWindowsCycle,     Word::WorldTitleAndroidCycle,
+                                      Word::FixedTitleOnlineTournament, Word::FixedTitleLocalGames,
+                                      Word::FixedTitleNetGames};
+
 QString Bytes(std::string_view cp1251) { return FileText(cp1251); }
 
 // The place, flag, face, nick, city and score of a world record.
@@ -118,11 +124,7 @@ bool TFormServerRead::NearShown() const { return !near_->isHidden(); }
 void TFormServerRead::SetTexts() {
     const Settings& s = settings();
     setWindowTitle(WordText(s, Word::WorldTopTen));
-    const Word titles[kListKinds] = {Word::WorldTitleAccountRating, Word::WorldTitleAccountCycle,
-                                     Word::WorldTitleWindowsCycle,  Word::WorldTitleAndroidCycle,
-                                     Word::FixedTitleOnlineTournament, Word::FixedTitleLocalGames,
-                                     Word::FixedTitleNetGames};
-    for (int i = 0; i < kListKinds; ++i) Tabs[std::size_t(i)]->setToolTip(WordText(s, titles[i]));
+    for (int i = 0; i < kListKinds; ++i) Tabs[std::size_t(i)]->setToolTip(WordText(s, kTitles[i]));
     const Word orders[3] = {Word::TourScore, Word::TourRating, Word::TourGames};
     for (std::size_t i = 0; i < OrderButtons.size(); ++i) {
         OrderButtons[i]->setText(WordText(s, orders[i]));
@@ -205,11 +207,7 @@ void TFormServerRead::PassportClick() {
 
 void TFormServerRead::Load() {
     const Settings& s = settings();
-    const Word titles[kListKinds] = {Word::WorldTitleAccountRating, Word::WorldTitleAccountCycle,
-                                     Word::WorldTitleWindowsCycle,  Word::WorldTitleAndroidCycle,
-                                     Word::FixedTitleOnlineTournament, Word::FixedTitleLocalGames,
-                                     Word::FixedTitleNetGames};
-    title_->setText(WordText(s, titles[Index(kind_)]));
+    title_->setText(WordText(s, kTitles[Index(kind_)]));
     near_->SetRows({});
     placeLine_->clear();
     switch (kind_) {
@@ -304,31 +302,28 @@ void TFormServerRead::LoadLocalFile() {
         return;
     }
     // The roster by rating, then the top ten by cycle score: the file's first fifteen lines.
-    std::vector<WorldRow> rows{Heading(WordText(s, Word::WorldNick), QString(), WordText(s, Word::TourRating))};
-    int place = 0;
-    for (const std::string& line : records->Roster) {
-        ++place;
-        const QString name = RecordsName(std::string_view(line).substr(0, 20));
-        if (name.isEmpty()) continue;
-        WorldRow row;
-        row.Place = QStringLiteral("%1.").arg(place);
-        row.Nick = name;
-        // The file keeps the rating in ten columns with all its decimals; the list shows three.
-        row.Value = QString::fromStdString(ShowRating(ReadRating(std::string_view(line).substr(20, 10))));
-        rows.push_back(std::move(row));
-    }
+    std::vector<WorldRow> rows;
+    // Each line: its place, the name in columns 1-20 (an empty slot is not drawn) and the
+    // value that follows it.
+    const auto addLines = [&rows](const auto& lines, std::size_t valueWidth, bool rating) {
+        int place = 0;
+        for (const std::string& line : lines) {
+            ++place;
+            const QString name = RecordsName(std::string_view(line).substr(0, 20));
+            if (name.isEmpty()) continue;
+            const std::string_view value = std::string_view(line).substr(20, valueWidth);
+            WorldRow row;
+            row.Place = QStringLiteral("%1.").arg(place);
+            row.Nick = name;
+            // The file keeps the rating in ten columns with all its decimals; the list shows three.
+            row.Value = rating ? QString::fromStdString(ShowRating(ReadRating(value))) : Bytes(value).trimmed();
+            rows.push_back(std::move(row));
+        }
+    };
+    rows.push_back(Heading(WordText(s, Word::WorldNick), QString(), WordText(s, Word::TourRating)));
+    addLines(records->Roster, 10, true);
     rows.push_back(Heading(WordText(s, Word::MainTopTen), QString(), WordText(s, Word::MenuScore)));
-    place = 0;
-    for (const std::string& line : records->TopTen) {
-        ++place;
-        const QString name = RecordsName(std::string_view(line).substr(0, 20));
-        if (name.isEmpty()) continue;
-        WorldRow row;
-        row.Place = QStringLiteral("%1.").arg(place);
-        row.Nick = name;
-        row.Value = Bytes(std::string_view(line).substr(20, 6)).trimmed();
-        rows.push_back(std::move(row));
-    }
+    addLines(records->TopTen, 6, false);
     top_->SetRows(std::move(rows));
 }
 
