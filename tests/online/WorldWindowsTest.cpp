@@ -8,6 +8,7 @@
 #include "online/SendWindow.h"
 #include "online/ViewerWindow.h"
 #include "records/Roster.h"
+#include "settings/SettingsFile.h"
 #include "words/WordTable.h"
 
 #include <QApplication>
@@ -143,6 +144,8 @@ TEST_F(WorldWindows, PassportContinentAndCountryMakeTheCode) {
     EXPECT_EQ(window.ComboBox2->currentText(), "France");
     window.ComboBox1->setCurrentIndex(3);
     EXPECT_EQ(settings.TopTenCountry, "4-000");
+    EXPECT_EQ(ParseSettings(FormatSettings(settings)).TopTenCountry, "4-000")
+        << "a continent with its unknown country survives the settings file";
     ASSERT_EQ(window.ComboBox2->count(), 15) << "Unknown and the fourteen countries of South America";
     window.ComboBox2->setCurrentIndex(10);
     EXPECT_EQ(window.ComboBox2->currentText(), "Peru");
