@@ -149,6 +149,29 @@ TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndOpenTheirWindows) {
     EXPECT_EQ(TimesPlayed("WOpenFo"), 2);
 }
 
+TEST_F(MainMenuTest, TopTenInThePurpleDesignShowsTheLocalListsInTheWorldViewer) {
+    WriteClub();
+    MakeProgram();
+    const std::pair<bool, ListKind> cases[] = {{false, ListKind::LocalGames}, {true, ListKind::NetGames}};
+    for (const auto& [net, kind] : cases) {
+        SCOPED_TRACE(net);
+        // Without the graphics library the viewer falls back to another design and says so,
+        // which switches the purple design off: each case switches it on again.
+        context->Options.AuxDesignPurple = true;
+        context->Options.NetMode = net;
+        QString viewer;
+        // A missing graphics library is reported on the way; every other window is closed.
+        const ModalScript::Action handle = [&viewer](QWidget& window) {
+            if (window.objectName() == QStringLiteral("TFormServerRead")) viewer = window.objectName();
+            static_cast<QDialog&>(window).accept();
+        };
+        ModalScript script({handle, handle, handle});
+        Menu().Button9->click();
+        EXPECT_EQ(viewer, QStringLiteral("TFormServerRead"));
+        EXPECT_EQ(context->LastWorldList, kind);
+    }
+}
+
 TEST_F(MainMenuTest, TheWindowGoesAwayWithAMenuBalloonOpen) {
     // The menu closes the window's balloons when it is hidden; the window being taken
     // down hides the menu, so the balloon list must still be there at that moment.
