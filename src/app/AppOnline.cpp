@@ -1,6 +1,7 @@
 #include "app/AppOnline.h"
 
 #include "app/AppRecords.h"
+#include "app/AppWorld.h"
 #include "base/Cp1251.h"
 #include "base/FileBytes.h"
 #include "online/OnlineStatistics.h"
@@ -197,6 +198,10 @@ void OnlineRecordsSteps::LeaveAccountMode() {
     OnlineAccount& account = context_.Online.Account;
     if (account.State == AccountState::PlayingForAccount) account.State = AccountState::SignedIn;
     SyncAccountState(context_);
+}
+
+void OnlineRecordsSteps::ShowSendDialog(std::int32_t runningScore) {
+    OpenWorldSendDialog(context_, *window_, runningScore);
 }
 
 } // namespace vesrin

@@ -69,6 +69,8 @@ public:
     void SendGameStatistics(const std::array<std::int32_t, 12>& counters) override;
     std::optional<AccountCycleSent> SendAccountCycle(std::int32_t runningScore) override;
     void LeaveAccountMode() override;
+    // The world top ten's send dialog after a cycle of local games.
+    void ShowSendDialog(std::int32_t runningScore) override;
 
     // The settlement's question (the text with its line break); empty: a message box.
     std::function<bool(const QString&)> Ask;

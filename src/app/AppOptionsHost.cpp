@@ -1,7 +1,7 @@
 #include "app/AppOptionsHost.h"
 
 #include "app/AppOnline.h"
-
+#include "app/AppWorld.h"
 #include "app/ClickEffect.h"
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
@@ -132,9 +132,7 @@ void AppOptionsHost::ApplyNetMode() {
     window_.Menu->FillClubList();
 }
 
-void AppOptionsHost::OpenPassport(QWidget&) {
-    // The world-top-ten identity dialog comes with the world top ten.
-}
+void AppOptionsHost::OpenPassport(QWidget& dialog) { OpenWorldPassport(context_, window_, dialog); }
 
 void AppOptionsHost::ShowAttention(const QString& line) { vesrin::ShowAttention(&window_, line); }
 

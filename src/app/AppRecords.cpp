@@ -1,7 +1,7 @@
 #include "app/AppRecords.h"
 
 #include "app/AppOnline.h"
-
+#include "app/AppWorld.h"
 #include "records/CountWindow.h"
 #include "records/PasswordWindow.h"
 #include "records/RecordsMessages.h"

@@ -295,8 +295,8 @@ void MainMenu::ShowIconBalloon(MenuPicture& icon) {
         title = WordText(o, Word::AdvSupportUs);
         text = WordText(o, Word::SupportThanks);
     } else if (&icon == ImageAdvR2) {
-        title = QStringLiteral("World Top 10");
-        text = QStringLiteral("Windows / Android / Account");
+        title = WordText(o, Word::WorldTopTen10);
+        text = WordText(o, Word::WorldListsBalloon);
     } else if (&icon == ImageAdvR3) {
         title = WordText(o, Word::StatCaption);
         text = WordText(o, Word::StatWorldStatistics);

@@ -1,5 +1,7 @@
 #include "app/MenuChatNews.h"
 
+#include "app/AppWorld.h"
+
 #include "app/AppRecords.h"
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
@@ -178,6 +180,7 @@ void MenuChatNews::OpenChat() {
     chatOpen_ = true;
     RecordsWindowContext windows = RecordsWindows(context_, &form_);
     TFormChat window(windows, *client_, State, &form_);
+    window.OpenPassport = [&] { OpenWorldPassport(context_, form_, window); };
     form_.ShowSideWindow(window);
     chatOpen_ = false;
     State.ChatPending = false;

@@ -8,6 +8,7 @@
 #include "app/MenuChatNews.h"
 #include "app/SideWindows.h"
 #include "app/StartPicture.h"
+#include "app/AppWorld.h"
 #include "app/SupportWindows.h"
 #include "app/TForm1.h"
 #include "records/HistoryWindow.h"
@@ -62,6 +63,7 @@ void TForm1::ConnectMenus() {
     Menu->ImAc->Click = [this] { ImAcClick(); };
     ChatNews = new MenuChatNews(*this, *Menu, context_);
     connect(&Menu->Calendar->TimerCal, &QTimer::timeout, ChatNews, &MenuChatNews::PeriodicStep);
+    Menu->ImageAdvR2->Click = [this] { ImageAdvR2Click(); };
 
     // The pop-up menu: the game's items first, then the speed and the side windows.
     PopupMenu1->addAction(GenCount);
@@ -186,8 +188,11 @@ void TForm1::Button6Click() {
 void TForm1::Button9Click() {
     if (!MenuShown()) return;
     PlayEffect("WOpenFo");
-    // The world top ten that the purple design shows here comes with the online part;
-    // until then every design shows the local top ten.
+    // The purple design shows the local lists in the world lists' viewer.
+    if (context_.Options.AuxDesignPurple) {
+        OpenWorldViewer(context_, *this, context_.Options.NetMode ? ListKind::NetGames : ListKind::LocalGames);
+        return;
+    }
     RecordsWindowContext windows = RecordsWindows(context_, this);
     ShowLocalTopTen(this, windows);
 }
@@ -329,6 +334,11 @@ void TForm1::ImageAdvR3Click() {
     if (!MenuShown() || context_.Blocking.Active()) return;
     PlayEffect("WOpenFo");
     OpenWorldStatistics(context_, *this);
+}
+
+void TForm1::ImageAdvR2Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    OpenWorldTopTenFromMenu(context_, *this);
 }
 
 void TForm1::ImTRClick() {

@@ -7,6 +7,7 @@
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
 #include "online/OnlineSession.h"
+#include "online/WorldLists.h"
 #include "media/BackgroundTune.h"
 #include "media/MusicPlayer.h"
 #include "settings/Settings.h"
@@ -70,7 +71,10 @@ struct ProgramContext {
     // The standing's figures of the tournament game being closed, for the records.
     std::optional<TournamentGameResult> TournamentResult;
     // --- online ---
+    // Where the service answers (Online.Addresses), the account and the start text.
     OnlineSession Online;
+    // The world list the viewer showed last (it lasts for the run).
+    ListKind LastWorldList = ListKind::WindowsCycle;
 };
 
 } // namespace vesrin

@@ -211,6 +211,7 @@ public:
     void MLinksClick();
     void ImAcClick();       // the account window
     void ImageAdvR3Click(); // the world statistics
+    void ImageAdvR2Click(); // world top ten
 
     // Steps 2 to 5 of switching the language: caption, menu words, the club header, the
     // caption pictures and the pop-up menu.

@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, ACaptionClickAdvancesTheColourScheme) {
     EXPECT_NE(Menu().ImCaption->Picture(), before);
 }
 
-TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndUnbuiltOnesDoNothingElse) {
+TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndOpenTheirWindows) {
     MakeProgram();
     struct Case {
         const char* Name;
@@ -117,6 +117,7 @@ TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndUnbuiltOnesDoNothingElse) {
         {"more games", Menu().ImageAdvL1, QStringLiteral("More games!")},
         {"help", Menu().ImHp, QStringLiteral("Help")},
         {"tournament", Menu().ImTR, QStringLiteral("Online-Tournament")},
+        {"world top ten", Menu().ImageAdvR2, QStringLiteral("World Top 10")},
         {"statistics", Menu().ImageAdvR3, QStringLiteral("Statistics")},
         {"account", Menu().ImAc, QStringLiteral("You are not logged in to your account!")},
     };
@@ -130,20 +131,48 @@ TEST_F(MainMenuTest, CornerIconsShowTheirBalloonsAndUnbuiltOnesDoNothingElse) {
     }
     EXPECT_FALSE(Menu().ImageAdvL3->isVisible()) << "no store address is known";
 
-    // Clicks on icons whose feature is not part of the program change nothing.
-    QTest::mouseClick(Menu().ImageAdvR2, Qt::LeftButton);
-    EXPECT_TRUE(form->MenuShown());
-    EXPECT_TRUE(sound->Played.empty());
-
+    // The world icon opens the world lists on the Windows list.
+    QString viewer;
     // Not signed in, the tournament icon asks for the account.
     QString said;
-    ModalScript script({[&said](QWidget& box) {
-        if (auto* attention = qobject_cast<AttentionBox*>(&box)) said = attention->Line(0)->text();
-        static_cast<QDialog&>(box).accept();
-    }});
+    ModalScript script({[&viewer](QWidget& window) {
+                            viewer = window.objectName();
+                            static_cast<QDialog&>(window).accept();
+                        },
+                        [&said](QWidget& box) {
+                            if (auto* attention = qobject_cast<AttentionBox*>(&box)) said = attention->Line(0)->text();
+                            static_cast<QDialog&>(box).accept();
+                        }});
+    QTest::mouseClick(Menu().ImageAdvR2, Qt::LeftButton);
+    EXPECT_EQ(viewer, QStringLiteral("TFormServerRead"));
+    EXPECT_EQ(context->LastWorldList, ListKind::WindowsCycle);
+    EXPECT_TRUE(form->MenuShown());
     QTest::mouseClick(Menu().ImTR, Qt::LeftButton);
     EXPECT_EQ(said, QStringLiteral("Log in to your account!"));
-    EXPECT_EQ(TimesPlayed("WOpenFo"), 1);
+    EXPECT_EQ(TimesPlayed("WOpenFo"), 2);
+}
+
+TEST_F(MainMenuTest, TopTenInThePurpleDesignShowsTheLocalListsInTheWorldViewer) {
+    WriteClub();
+    MakeProgram();
+    const std::pair<bool, ListKind> cases[] = {{false, ListKind::LocalGames}, {true, ListKind::NetGames}};
+    for (const auto& [net, kind] : cases) {
+        SCOPED_TRACE(net);
+        // Without the graphics library the viewer falls back to another design and says so,
+        // which switches the purple design off: each case switches it on again.
+        context->Options.AuxDesignPurple = true;
+        context->Options.NetMode = net;
+        QString viewer;
+        // A missing graphics library is reported on the way; every other window is closed.
+        const ModalScript::Action handle = [&viewer](QWidget& window) {
+            if (window.objectName() == QStringLiteral("TFormServerRead")) viewer = window.objectName();
+            static_cast<QDialog&>(window).accept();
+        };
+        ModalScript script({handle, handle, handle});
+        Menu().Button9->click();
+        EXPECT_EQ(viewer, QStringLiteral("TFormServerRead"));
+        EXPECT_EQ(context->LastWorldList, kind);
+    }
 }
 
 TEST_F(MainMenuTest, PlainHintsOfTheMenuAreTheWindowsOwnAndLastFiveSeconds) {

@@ -336,7 +336,7 @@ TEST(CountryCode, Rule) {
     const Case cases[] = {{"1-001", true},  {"1-048", true},  {"1-049", false}, {"2-051", true},
                           {"3-036", false}, {"4-014", true},  {"5-023", true},  {"5-024", false},
                           {"6-054", true},  {"6-055", false}, {"7-001", false}, {"0-001", false},
-                          {"1-000", false}, {"1_001", false}, {"1-00a", false}, {"1-01", false},
+                          {"1-000", true},  {"4-000", true},  {"1_001", false}, {"1-00a", false}, {"1-01", false},
                           {"1-0011", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

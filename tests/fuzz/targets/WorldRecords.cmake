@@ -1,0 +1,1 @@
+vesrin_fuzz_target(WorldRecords SOURCES WorldRecordsFuzz.cpp LIBS vesrin_online_codec vesrin_base)
