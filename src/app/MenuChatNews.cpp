@@ -1,8 +1,7 @@
 #include "app/MenuChatNews.h"
 
-#include "app/AppWorld.h"
-
 #include "app/AppRecords.h"
+#include "app/AppWorld.h"
 #include "app/MainMenu.h"
 #include "app/TForm1.h"
 #include "online/ChatWindow.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/ServiceRequests.h"
+#include "online/WorldLists.h"
 
 #include <optional>
 #include <string>
@@ -13,12 +14,8 @@ namespace vesrin {
 // a member's contact details and the points balance.
 
 // `TQorTop10`: one entry of the account top ten.
-struct AccountTopEntry {
-    std::string Nick, City, Country;
-    char Sex = 'M';
-    double Rating = 0;
-    bool operator==(const AccountTopEntry&) const = default;
-};
+// One entry of the account top ten: the world lists' top-ten row.
+using AccountTopEntry = QorTop10;
 
 // Up to ten entries: field 2 the nick, 3 the city, 4 and 5 the country (the later one
 // stands when given), 6 the sex, 7 the rating.

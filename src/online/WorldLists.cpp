@@ -1,5 +1,6 @@
 #include "online/WorldLists.h"
 
+#include "online/ClubReplies.h"
 #include "online/ServiceReplies.h"
 #include "online/ServiceRequests.h"
 
@@ -103,20 +104,11 @@ QorRecords ReadWorldRecords(std::string_view reply) {
     return records;
 }
 
-QorTop10s ReadAccountTopTen(std::string_view reply) {
-    QorTop10s entries{};
-    std::size_t n = 0;
-    for (std::string_view record : RecordsDollarStar(reply, entries.size())) {
-        const std::vector<std::string> fields = RecordFields(record);
-        QorTop10& e = entries[n++];
-        if (const auto* f = Field(fields, 2)) e.Nick = *f;
-        if (const auto* f = Field(fields, 3)) e.City = *f;
-        if (const auto* f = Field(fields, 4)) e.Country = *f;
-        if (const auto* f = Field(fields, 5)) e.Country = *f;
-        if (const auto* f = Field(fields, 6); f && !f->empty()) e.Sex = (*f)[0];
-        if (const auto* f = Field(fields, 7)) e.Rating = ReadRating(*f);
-    }
-    return entries;
+QorTop10s ReadAccountTopTenRows(std::string_view reply) {
+    QorTop10s rows{};
+    const std::vector<QorTop10> entries = ReadAccountTopTen(reply);
+    for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) rows[i] = entries[i];
+    return rows;
 }
 
 bool IsShownNick(std::string_view nick) { return !nick.empty() && nick != "#"; }

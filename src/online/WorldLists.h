@@ -87,9 +87,9 @@ using QorTop10s = std::array<QorTop10, 10>;
 // values.
 QorRecords ReadWorldRecords(std::string_view reply);
 
-// Up to ten entries of an `AccountTopTenRead` reply: field 2 the nick, 3 the city, 4
-// and 5 the country (the later one stands), 6 the sex, 7 the rating.
-QorTop10s ReadAccountTopTen(std::string_view reply);
+// The entries of an `AccountTopTenRead` reply (the account reader's) in the viewer's ten
+// rows; rows past the entries stay unread.
+QorTop10s ReadAccountTopTenRows(std::string_view reply);
 
 // Whether a row of a list is drawn: a nick still "#" (or empty) is an unread entry.
 bool IsShownNick(std::string_view nick);

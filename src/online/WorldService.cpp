@@ -30,7 +30,7 @@ std::optional<long long> WorldService::ReadPlace(int gid) {
 std::optional<QorTop10s> WorldService::ReadAccountTopTen() {
     const ServiceReply reply = Read(addresses_.Account, AccountTopTenRead());
     if (!reply.Connected) return std::nullopt;
-    return vesrin::ReadAccountTopTen(reply.Body);
+    return ReadAccountTopTenRows(reply.Body);
 }
 
 std::optional<QorRecords> WorldService::ReadTournamentTopTen(char key) {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string* text : {&r.Nick, &r.Country, &r.City, &r.R07, &r.R08, &r.R09, &r.R10})
             if (text->size() > size + 2) std::abort();
     }
-    for (const QorTop10& e : ReadAccountTopTen(reply)) {
+    for (const QorTop10& e : ReadAccountTopTenRows(reply)) {
         if (e.Nick.size() > size || e.City.size() > size || e.Country.size() > size) std::abort();
         if (ShowRating(e.Rating).empty()) std::abort();
     }

@@ -104,7 +104,7 @@ TEST(WorldLists, WorldRecordsReadAtMostTenAndSurviveShortOnes) {
 }
 
 TEST(WorldLists, AccountTopTen) {
-    const QorTop10s entries = ReadAccountTopTen("$1 Anna Paris France 1-015 W 7,5*$2 Boris Tokyo Japan 2-020 M 3.25*");
+    const QorTop10s entries = ReadAccountTopTenRows("$1 Anna Paris France 1-015 W 7,5*$2 Boris Tokyo Japan 2-020 M 3.25*");
     EXPECT_EQ(entries[0].Nick, "Anna");
     EXPECT_EQ(entries[0].City, "Paris");
     EXPECT_EQ(entries[0].Country, "1-015") << "the later country field stands";
