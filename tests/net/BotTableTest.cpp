@@ -48,7 +48,9 @@ int NumberAfter(QProcess& process, const QString& word) {
 }
 
 int ExitCodeOf(QProcess& process) {
-    if (!process.waitForFinished(60000)) {
+    // A copy may have ended while the test waited on another one: the event loop has then
+    // seen its end already, and waitForFinished() would say false for a finished process.
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         return -1;

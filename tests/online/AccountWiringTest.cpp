@@ -165,7 +165,11 @@ TEST_F(AccountWiringTest, AGameAndTheStartAreCountedAndTheRememberedAccountSigns
     EXPECT_EQ(saves, 1);
     CountProgramStart(*context_);
 
-    OnlineRecordsSteps steps(*context_, &window_);
+    // The cycle's end would open the world list's send dialog, a modal window of its own.
+    struct WithoutSendDialog : OnlineRecordsSteps {
+        using OnlineRecordsSteps::OnlineRecordsSteps;
+        void ShowSendDialog(std::int32_t) override {}
+    } steps(*context_, &window_);
     FinishedGame local = Finished(GameKind::Local, -12, 20);
     local.GameNo = 20;
     FinishGameRecords(local, steps);

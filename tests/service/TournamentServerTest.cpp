@@ -78,7 +78,10 @@ protected:
     }
 
     static void Finish(BotRun& bot) {
-        ASSERT_TRUE(bot.Process->waitForFinished(kBotWaitMs)) << "the bot did not end";
+        // The bot may have ended while the test's event loop ran: waitForFinished() is
+        // false for a process that is already over.
+        ASSERT_TRUE(bot.Process->state() == QProcess::NotRunning || bot.Process->waitForFinished(kBotWaitMs))
+            << "the bot did not end";
         bot.Out = bot.Process->readAllStandardOutput().toStdString();
         bot.Err = bot.Process->readAllStandardError().toStdString();
         bot.Code = bot.Process->exitStatus() == QProcess::NormalExit ? bot.Process->exitCode() : -1;
