@@ -81,4 +81,13 @@ void BlockingSteps::StepWithoutPause() {
     ProcessPendingEvents();
 }
 
+void BlockingSteps::RunSocketStep(QObject* owner, std::function<void()> work) {
+    if (Active()) {
+        QTimer::singleShot(20, owner, [this, owner, work = std::move(work)]() mutable { RunSocketStep(owner, std::move(work)); });
+        return;
+    }
+    Scope scope(*this);
+    work();
+}
+
 } // namespace vesrin

@@ -2,6 +2,8 @@
 
 #include "table/CardFlight.h"
 
+#include <QObject>
+
 #include <chrono>
 #include <functional>
 
@@ -41,6 +43,10 @@ public:
 
     // Runs once the outermost blocking step is over (at once when none runs).
     void AfterBlocking(std::function<void()> work);
+
+    // Runs a socket event's work as a blocking step of its own. While a flight, a pause or
+    // a question runs, the work waits and is tried again 20 ms later (timers of `owner`).
+    void RunSocketStep(QObject* owner, std::function<void()> work);
 
 private:
     void Leave();

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTimer>
 
 namespace vesrin {
 
@@ -52,15 +51,7 @@ void TForm1::MakeChatLine() {
 
 void TForm1::InstallLinkHooks() {
     TableLinkHooks& hooks = link_->Hooks;
-    hooks.RunStep = [this](std::function<void()> work) {
-        // Socket events wait while a flight, a pause or a question runs.
-        if (context_.Blocking.Active()) {
-            QTimer::singleShot(20, this, [this, work = std::move(work)]() mutable { link_->Hooks.RunStep(std::move(work)); });
-            return;
-        }
-        BlockingSteps::Scope scope(context_.Blocking);
-        work();
-    };
+    hooks.RunStep = [this](std::function<void()> work) { context_.Blocking.RunSocketStep(this, std::move(work)); };
     hooks.ChatReceived = [this](int seat, const std::string& text) {
         view_->PlaySound("WToMenK", false);
         AddChatLine(seat, text);

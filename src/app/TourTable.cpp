@@ -109,14 +109,10 @@ void TourTable::ReopenLobby() {
 void TourTable::InstallLinkHooks() {
     TableServerLinkHooks& hooks = link_->Hooks;
     hooks.RunStep = [this](std::function<void()> work) {
-        // Socket events wait while a flight, a pause or a question runs.
-        if (context_.Blocking.Active()) {
-            QTimer::singleShot(20, this, [this, work = std::move(work)]() mutable { link_->Hooks.RunStep(std::move(work)); });
-            return;
-        }
-        BlockingSteps::Scope scope(context_.Blocking);
-        work();
-        window_.ShowStepButtons();
+        context_.Blocking.RunSocketStep(this, [this, work = std::move(work)] {
+            work();
+            window_.ShowStepButtons();
+        });
     };
     hooks.ConnectionFailed = [this] {
         if (lobbyWindow_) lobbyWindow_->SetConnFailed();

@@ -7,6 +7,8 @@
 // --remember also saves the player's account in the user file of that folder, so that a
 // program in a folder below it signs in at its start.
 
+#include "WindowShot.h"
+
 #include "online/AccountClub.h"
 #include "online/AccountWindow.h"
 #include "online/StatisticsWindow.h"
@@ -16,28 +18,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Shot(QWidget& window, const QString& path) {
-    window.show();
-    Wait(400);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
-}
 
 std::string Face(QColor colour) {
     QImage picture(200, 250, QImage::Format_RGB32);
@@ -137,12 +124,12 @@ int main(int argc, char** argv) {
                                                           {TFAcc1::PageLeader, "6-leader"}};
     for (const auto& [page, label] : pages) {
         account.ShowPage(page);
-        Shot(account, QDir(out).filePath(QStringLiteral("account-%1-%2.png").arg(QLatin1String(label), name)));
+        SaveWindowShot(account, QDir(out).filePath(QStringLiteral("account-%1-%2.png").arg(QLatin1String(label), name)));
     }
     account.hide();
     settings.StatsVoted = false;
     StatisticsWindowContext stats{client, PlainAddress(session.Addresses.Stats), {}, {}};
     TFStat statistics(windows, stats, nullptr);
-    Shot(statistics, QDir(out).filePath(QStringLiteral("statistics-%1.png").arg(name)));
+    SaveWindowShot(statistics, QDir(out).filePath(QStringLiteral("statistics-%1.png").arg(name)));
     return 0;
 }

@@ -2,35 +2,17 @@
 //
 //   vesrin-side-shots --language eng|jap|... --out FOLDER
 
+#include "WindowShot.h"
+
 #include "app/SupportWindows.h"
 #include "resources/BuiltInResources.h"
 #include "words/Language.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Shot(QDialog& window, const QString& path) {
-    window.show();
-    Wait(400);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
-    window.hide();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace vesrin;
@@ -47,13 +29,13 @@ int main(int argc, char** argv) {
         if (QString::fromLatin1(LanguageColumnName(*LanguageFromIndex(k)).data()) == name) settings.Language = k;
     QDir().mkpath(out);
     OtherGamesWindow other(settings, nullptr);
-    Shot(other, QDir(out).filePath(QStringLiteral("side-other-games-%1.png").arg(name)));
+    SaveWindowShot(other, QDir(out).filePath(QStringLiteral("side-other-games-%1.png").arg(name)));
     SupportFacts facts{QDir::currentPath().toStdString(), (QDir::currentPath() + "/Vesrin.ini").toStdString(), {}};
     SupportWindow support(settings, facts, nullptr);
-    Shot(support, QDir(out).filePath(QStringLiteral("side-support-%1.png").arg(name)));
+    SaveWindowShot(support, QDir(out).filePath(QStringLiteral("side-support-%1.png").arg(name)));
     LinksWindow links(settings, facts, nullptr);
-    Shot(links, QDir(out).filePath(QStringLiteral("side-links-%1.png").arg(name)));
+    SaveWindowShot(links, QDir(out).filePath(QStringLiteral("side-links-%1.png").arg(name)));
     OtherEditionWindow edition(settings, nullptr);
-    Shot(edition, QDir(out).filePath(QStringLiteral("side-other-edition-%1.png").arg(name)));
+    SaveWindowShot(edition, QDir(out).filePath(QStringLiteral("side-other-edition-%1.png").arg(name)));
     return 0;
 }

@@ -4,6 +4,8 @@
 //
 // The program folder (records files for the local lists) is the current folder.
 
+#include "WindowShot.h"
+
 #include "base/Cp1251.h"
 #include "online/PassportWindow.h"
 #include "online/SendWindow.h"
@@ -13,30 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Shot(QDialog& window, const QString& path) {
-    window.show();
-    Wait(500);
-    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    std::printf("%s\n", qPrintable(path));
-    window.hide();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace vesrin;
@@ -68,10 +50,10 @@ int main(int argc, char** argv) {
     WorldWindowContext world{records, client, addresses, {}, ListKind::WindowsCycle};
 
     TFormServerRead viewer(world, static_cast<ListKind>(kind));
-    Shot(viewer, QDir(out).filePath(QStringLiteral("world-viewer-%1-%2.png").arg(kind).arg(name)));
+    SaveWindowShot(viewer, QDir(out).filePath(QStringLiteral("world-viewer-%1-%2.png").arg(kind).arg(name)));
     TFormServerInfo passport(world);
-    Shot(passport, QDir(out).filePath(QStringLiteral("world-passport-%1.png").arg(name)));
+    SaveWindowShot(passport, QDir(out).filePath(QStringLiteral("world-passport-%1.png").arg(name)));
     TFormServerWrite send(world, 310);
-    Shot(send, QDir(out).filePath(QStringLiteral("world-send-%1.png").arg(name)));
+    SaveWindowShot(send, QDir(out).filePath(QStringLiteral("world-send-%1.png").arg(name)));
     return 0;
 }
