@@ -44,10 +44,39 @@ constexpr int CardCount(CardMask set) {
     return static_cast<int>((set * 0x0101010101010101ull) >> 56);
 }
 
+// What a hand's slot keeps of the card of each bit, looked up when a set is laid out as a
+// hand: the code, its RankValue and its PenaltyValue (a free slot for the unused bits).
+struct BitCard {
+    CardCode Card = EmptySlot;
+    std::uint8_t Rank = EmptyRank;
+    std::uint8_t Penalty = EmptyPenalty;
+};
+
+namespace detail {
+struct BitCardTable {
+    BitCard Cards[64];
+    constexpr BitCardTable() : Cards{} {
+        constexpr unsigned char Ranks[14] = {'#', '2', '3', '4', '5', '6', '7', '8', '9',
+                                             RankTen, RankJack, RankQueen, RankKing, RankAce};
+        constexpr unsigned char Suits[5] = {'#', SuitHeart, SuitDiamonds, SuitClubs, SuitSpades};
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 1; rank <= 13; ++rank) {
+                const CardCode card{Ranks[rank], Suits[suit]};
+                const int penalty = suit == Heart ? 1 : card == QueenOfSpades ? 13 : 0;
+                Cards[SuitShift(suit) + rank - 1] =
+                    BitCard{card, static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(penalty)};
+            }
+    }
+};
+inline constexpr BitCardTable BitCards{};
+} // namespace detail
+
+// The card of bit 0..63 with its rank and penalty.
+constexpr const BitCard& CardFactsOfBit(int bit) { return detail::BitCards.Cards[bit & 63]; }
 // The card of bit 0..63 (EmptySlot for the unused bits of a field).
-CardCode CardOfBit(int bit);
+constexpr CardCode CardOfBit(int bit) { return CardFactsOfBit(bit).Card; }
 // The lowest card of a non-empty set.
-inline CardCode LowestCard(CardMask set) { return CardOfBit(std::countr_zero(set)); }
+constexpr CardCode LowestCard(CardMask set) { return CardOfBit(std::countr_zero(set)); }
 
 // Slot 1..13 of a card in a sorted hand holding it.
 constexpr int SlotInSortedHand(CardMask hand, CardMask cardBit) { return CardCount(hand & (cardBit - 1)) + 1; }

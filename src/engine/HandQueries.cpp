@@ -107,14 +107,18 @@ void LayOutHand(GameState& state, int seat, CardMask hand) {
     // A hand has 13 slots; cards beyond them are not part of it.
     for (; rest != 0 && slot < CardsPerHand; rest &= rest - 1) {
         const int bit = std::countr_zero(rest);
-        const CardMask cardBit = CardMask{1} << bit;
-        laidOut |= cardBit;
+        const BitCard& facts = CardFactsOfBit(bit);
+        laidOut |= CardMask{1} << bit;
         ++slot;
-        cards[slot] = CardOfBit(bit);
-        ranks[slot] = static_cast<std::uint8_t>(bit % 16 + 1);
-        penalties[slot] = (cardBit & HeartMask) != 0 ? 1 : cardBit == QueenOfSpadesBit ? 13 : 0;
+        cards[slot] = facts.Card;
+        ranks[slot] = facts.Rank;
+        penalties[slot] = facts.Penalty;
     }
-    for (int free = slot + 1; free <= CardsPerHand; ++free) ClearSlot(state, seat, free);
+    for (int free = slot + 1; free <= CardsPerHand; ++free) {
+        cards[free] = EmptySlot;
+        ranks[free] = EmptyRank;
+        penalties[free] = EmptyPenalty;
+    }
     state.HandCount[seat] = slot;
     state.HandSets[seat] = laidOut;
 }

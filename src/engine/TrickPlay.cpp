@@ -64,7 +64,7 @@ void GameFlow::PlayCard(int seat, int slot, bool announce) {
     const CardCode card = s.HandCards[seat][slot];
     if (card.IsEmpty()) return;
 
-    if (announce) AnnounceToTable("h9" + TwoDigits(slot));
+    if (announce && (s.NetMode || s.TourMode)) AnnounceToTable("h9" + TwoDigits(slot));
 
     const int led = SuitIndex(s.LedSuit);
     if (s.TrickPos > 1 && led != 0 && card.Suit != s.LedSuit) s.ShownVoids[seat] |= SuitMask(led);

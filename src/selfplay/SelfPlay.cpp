@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    void AppendLabel(std::string& line, int seat) override { line += players_.LastLabel(seat); }
+    void AppendLabel(LogLine& line, int seat) override { line << players_.LastLabel(seat); }
 
 private:
     const DecisionListPlayers& players_;
