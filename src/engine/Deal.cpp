@@ -223,8 +223,7 @@ void GameFlow::ExchangePass(int dir) {
         for (int r = 1; r <= 3; ++r) {
             const int slotBefore = SlotOfCard(s, giver, s.ExchangeCards[giver][r]);
             if (slotBefore == 0) continue;
-            ClearSlot(s, giver, slotBefore);
-            SortHand(s, giver);
+            TakeFromHand(s, giver, slotBefore);
             observer_.PassCardGiven(giver, r, slotBefore);
             observer_.PlaySound("WHodsDo", true);
         }
@@ -237,8 +236,7 @@ void GameFlow::ExchangePass(int dir) {
         for (int r = 3; r >= 1; --r) {
             const CardCode card = s.ExchangeCards[giver][r];
             if (card.IsEmpty()) continue;
-            PutCard(s, receiver, 14 - r, card, RankValue(card), PenaltyValue(card));
-            SortHand(s, receiver);
+            LayOutHand(s, receiver, s.HandSets[receiver] | BitOf(card));
             observer_.PassCardReceived(giver, r, receiver, SlotOfCard(s, receiver, card));
             observer_.PlaySound("WHodsDo", true);
         }

@@ -123,6 +123,22 @@ void LayOutHand(GameState& state, int seat, CardMask hand) {
     state.HandSets[seat] = laidOut;
 }
 
+void TakeFromHand(GameState& state, int seat, int slot) {
+    const int count = state.HandCount[seat];
+    if (slot < 1 || slot > count || count > CardsPerHand) return;
+    auto& cards = state.HandCards[seat];
+    auto& ranks = state.HandRanks[seat];
+    auto& penalties = state.HandPenalties[seat];
+    state.HandSets[seat] &= ~BitOf(cards[slot]);
+    for (int i = slot; i < count; ++i) {
+        cards[i] = cards[i + 1];
+        ranks[i] = ranks[i + 1];
+        penalties[i] = penalties[i + 1];
+    }
+    ClearSlot(state, seat, count);
+    state.HandCount[seat] = count - 1;
+}
+
 void ClearSlot(GameState& state, int seat, int slot) {
     const auto s = static_cast<std::size_t>(seat);
     state.HandCards[s][slot] = EmptySlot;

@@ -34,6 +34,10 @@ void SortHand(GameState& state, int seat);
 // HandCount and HandSets; a change of a sorted hand by set operations ends with this.
 void LayOutHand(GameState& state, int seat, CardMask hand);
 
+// Takes the card in `slot` out of a sorted hand: the cards behind it move up one slot,
+// and HandCount and HandSets follow. The hand stays sorted.
+void TakeFromHand(GameState& state, int seat, int slot);
+
 // Empties a slot (EmptySlot, rank 99, penalty 99) without sorting. Like PutCard it
 // changes the slots only: HandSets follows at the SortHand that comes after.
 void ClearSlot(GameState& state, int seat, int slot);

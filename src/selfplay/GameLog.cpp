@@ -1,14 +1,7 @@
 #include "selfplay/GameLog.h"
 
-#include <charconv>
 
 namespace vesrin {
-
-LogLine& LogLine::Number(long long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return *this << ' ' << std::string_view(digits, static_cast<std::size_t>(end - digits));
-}
 
 LogLine& LogLine::Card(CardCode card) {
     char name[2];

@@ -32,7 +32,19 @@ public:
         return *this;
     }
     // A blank and the number in decimal.
-    LogLine& Number(long long value);
+    LogLine& Number(long long value) {
+        *this << ' ';
+        if (value < 0) *this << '-';
+        unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        char digits[20];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        while (n > 0) *this << digits[--n];
+        return *this;
+    }
     // A blank and the card's AsciiName.
     LogLine& Card(CardCode card);
     std::string_view Text() const { return {data_, size_}; }
