@@ -67,6 +67,11 @@ public:
     GameLog(const GameState& state, std::function<std::string(int seat)> label, std::ostream* out,
             GameLogFigures& figures);
 
+    // Without a file and without the digest no line is built at all; the figures are
+    // kept either way. The digest is kept unless this turns it off.
+    void KeepDigest(bool keep) { digestKept_ = keep; }
+    bool BuildsLines() const { return out_ != nullptr || digestKept_; }
+
     void Line(std::string_view line);
     void GameStartLine(int game, bool shootMoon, bool limit50);
     void GameEndLine();
@@ -90,6 +95,7 @@ private:
     GameLogFigures& figures_;
     OneBased<int, 4> handTaken_{};
     std::uint64_t digest_ = 0xCBF29CE484222325ull;
+    bool digestKept_ = true;
 };
 
 } // namespace vesrin
