@@ -17,10 +17,11 @@ void GameFlow::ShuffleDeck() {
         int n = random_.Uniform(52);
         while (drawn[n]) n = random_.Uniform(52);
         drawn[n] = true;
-        const CardCode card = CardOfDeckNumber(n);
-        state_.Deck[pos] = card;
-        state_.DeckRank[pos] = static_cast<std::uint8_t>(RankValue(card));
-        state_.DeckPenalty[pos] = static_cast<std::uint8_t>(PenaltyValue(card));
+        // Deck number n is rank (n - 1) / 4 + 1 of suit (n - 1) % 4 + 1.
+        const BitCard& card = CardFactsOfBit(SuitShift((n - 1) % 4 + 1) + (n - 1) / 4);
+        state_.Deck[pos] = card.Card;
+        state_.DeckRank[pos] = card.Rank;
+        state_.DeckPenalty[pos] = card.Penalty;
     }
 }
 

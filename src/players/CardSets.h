@@ -43,6 +43,9 @@ inline CardSets SetsOf(const GameState& state, int seat) {
     return sets;
 }
 
-inline CardCode CardOf(int suit, int rank) { return CardCode{RankChar(rank), SuitChar(suit)}; }
+// The card of a suit and RankValue; EmptySlot for a rank outside 1..13.
+constexpr CardCode CardOf(int suit, int rank) {
+    return rank >= 1 && rank <= 13 ? CardOfBit(SuitShift(suit) + rank - 1) : EmptySlot;
+}
 
 } // namespace vesrin
