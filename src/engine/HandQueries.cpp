@@ -129,11 +129,16 @@ void TakeFromHand(GameState& state, int seat, int slot) {
     auto& cards = state.HandCards[seat];
     auto& ranks = state.HandRanks[seat];
     auto& penalties = state.HandPenalties[seat];
-    state.HandSets[seat] &= ~BitOf(cards[slot]);
-    for (int i = slot; i < count; ++i) {
-        cards[i] = cards[i + 1];
-        ranks[i] = ranks[i + 1];
-        penalties[i] = penalties[i + 1];
+    const CardMask card = BitOf(cards[slot]);
+    if ((state.HandSets[seat] & card) == 0) return; // not a card of this sorted hand
+    state.HandSets[seat] &= ~card;
+    // The cards above the taken one in bit order are those of the later slots.
+    int to = slot;
+    for (CardMask later = state.HandSets[seat] & ~(card - 1); later != 0; later &= later - 1, ++to) {
+        const BitCard& facts = CardFactsOfBit(std::countr_zero(later));
+        cards[to] = facts.Card;
+        ranks[to] = facts.Rank;
+        penalties[to] = facts.Penalty;
     }
     ClearSlot(state, seat, count);
     state.HandCount[seat] = count - 1;
