@@ -17,11 +17,20 @@ using CardMask = std::uint64_t;
 inline constexpr CardMask SuitBits = 0x1FFF;
 inline constexpr CardMask AllCardsMask = 0x1FFF1FFF1FFF1FFFull;
 
+namespace detail {
+inline constexpr int SuitShifts[5] = {0, 48, 16, 0, 32};
+// The number of bits of every 7-bit value: a suit's 13 bits are counted in two looks.
+struct SevenBitCounts {
+    std::uint8_t Count[128];
+    constexpr SevenBitCounts() : Count{} {
+        for (int v = 0; v < 128; ++v) Count[v] = static_cast<std::uint8_t>((v & 1) + (v >> 1 & 1) + (v >> 2 & 1) + (v >> 3 & 1) + (v >> 4 & 1) + (v >> 5 & 1) + (v >> 6 & 1));
+    }
+};
+inline constexpr SevenBitCounts SevenBits{};
+} // namespace detail
+
 // Bit offset of a suit's field by SuitIndex (1 heart, 2 diamonds, 3 clubs, 4 spades).
-constexpr int SuitShift(int suit) {
-    constexpr int Shifts[5] = {0, 48, 16, 0, 32};
-    return Shifts[suit];
-}
+constexpr int SuitShift(int suit) { return detail::SuitShifts[suit]; }
 constexpr CardMask SuitMask(int suit) { return SuitBits << SuitShift(suit); }
 constexpr CardMask BitOf(int suit, int rank) { return CardMask{1} << (SuitShift(suit) + rank - 1); }
 // The card's bit; 0 for a free slot or a code that is no card.
@@ -34,6 +43,11 @@ inline constexpr CardMask QueenOfSpadesBit = BitOf(QueenOfSpades);
 inline constexpr CardMask TwoOfClubsBit = BitOf(TwoOfClubs);
 // The cards that carry points: every heart card and the queen of spades.
 inline constexpr CardMask PenaltyCards = HeartMask | QueenOfSpadesBit;
+
+// The number of cards in one suit's bits (a field shifted down, at most 14 bits).
+constexpr int SuitCardCount(unsigned suitBits) {
+    return detail::SevenBits.Count[suitBits & 127] + detail::SevenBits.Count[(suitBits >> 7) & 127];
+}
 
 // The number of cards in a set. Counted with shifts and one multiplication so that no
 // build depends on a popcount instruction of its target.
