@@ -27,14 +27,9 @@ struct GameSummary {
 };
 
 // Drives a whole game through the flow as a player would: the step button, the local
-// player's clicks and the heartbeat for the other seats.
-GameSummary PlayGame(std::uint64_t seed, bool moon) {
-    GameState state;
-    HandPointsObserver observer{state};
-    testing::FirstLegalPlayer players;
-    GameFlow flow{state, observer, players, seed};
-    state.ShootMoon = moon;
-    state.ProfileSlot = 6;
+// player's clicks (the card `localSlot` picks) and the heartbeat for the other seats.
+template <typename LocalSlot> void DriveGame(GameFlow& flow, LocalSlot localSlot) {
+    GameState& state = flow.State();
     flow.StartHand(false);
     for (int guard = 0; guard < 100000 && state.Phase != PhaseOf::GameFinished; ++guard) {
         if (state.StartState == 1 || state.Phase >= PhaseOf::TrickFull) {
@@ -43,11 +38,21 @@ GameSummary PlayGame(std::uint64_t seed, bool moon) {
             for (int slot = 11; slot <= 13; ++slot) flow.BottomHandClick(slot, MouseButton::Left);
             flow.Button7Click();
         } else if (state.Phase == LocalSeat) {
-            flow.BottomHandClick(testing::FirstLegalSlot(flow), MouseButton::Left);
+            flow.BottomHandClick(localSlot(), MouseButton::Left);
         } else {
             flow.Heartbeat();
         }
     }
+}
+
+GameSummary PlayGame(std::uint64_t seed, bool moon) {
+    GameState state;
+    HandPointsObserver observer{state};
+    testing::FirstLegalPlayer players;
+    GameFlow flow{state, observer, players, seed};
+    state.ShootMoon = moon;
+    state.ProfileSlot = 6;
+    DriveGame(flow, [&flow] { return testing::FirstLegalSlot(flow); });
     return {state.HandNo, state.Totals, observer.HandSums};
 }
 
@@ -92,6 +97,7 @@ public:
 
 private:
     void Check(const GameState& state, int seat) {
+        if (::testing::Test::HasFailure()) return; // one report, not one per card
         ++Checks;
         CardMask seen = state.PlayedSet;
         for (int trick = 1; trick <= 13; ++trick)
@@ -134,20 +140,7 @@ TEST(WholeGameTest, CardSetsFollowTheHandsAndTheRulesAgreeWithCardError) {
         GameFlow flow{state, quiet, players, seed};
         state.ProfileSlot = 6;
         for (int game = 0; game < 3; ++game) {
-            flow.StartHand(false);
-            for (int guard = 0; guard < 100000 && state.Phase != PhaseOf::GameFinished; ++guard) {
-                if (state.StartState == 1 || state.Phase >= PhaseOf::TrickFull) {
-                    flow.Button7Click();
-                } else if (state.Phase == PhaseOf::Passing) {
-                    for (int slot = 11; slot <= 13; ++slot) flow.BottomHandClick(slot, MouseButton::Left);
-                    flow.Button7Click();
-                } else if (state.Phase == LocalSeat) {
-                    flow.BottomHandClick(players.ChooseCard(state, LocalSeat, state.TrickPos, quiet), MouseButton::Left);
-                } else {
-                    flow.Heartbeat();
-                }
-                if (::testing::Test::HasFailure()) return;
-            }
+            DriveGame(flow, [&] { return players.ChooseCard(state, LocalSeat, state.TrickPos, quiet); });
             ASSERT_EQ(state.Phase, PhaseOf::GameFinished);
         }
         EXPECT_GT(players.Checks, 500);
