@@ -237,7 +237,7 @@ void GameFlow::ExchangePass(int dir) {
         for (int r = 3; r >= 1; --r) {
             const CardCode card = s.ExchangeCards[giver][r];
             if (card.IsEmpty()) continue;
-            LayOutHand(s, receiver, s.HandSets[receiver] | BitOf(card));
+            AddToHand(s, receiver, card);
             observer_.PassCardReceived(giver, r, receiver, SlotOfCard(s, receiver, card));
             observer_.PlaySound("WHodsDo", true);
         }

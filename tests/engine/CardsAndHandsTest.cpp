@@ -100,16 +100,31 @@ TEST(SortHandTest, TheHandsSetFollowsEveryChange) {
     TakeFromHand(state, 3, 7); // a free slot: nothing happens
     EXPECT_EQ(state.HandCount[3], 4);
 
-    LayOutHand(state, 3, state.HandSets[3] | BitOf(Card("3к")));
+    AddToHand(state, 3, Card("3к"));
     EXPECT_EQ(HandText(state, 3), "2c 3c 9d Qs Ah ## ## ## ## ## ## ## ##");
     EXPECT_EQ(state.HandPenalties[3][4], 13);
+    EXPECT_EQ(state.HandCount[3], 5);
+    AddToHand(state, 3, Card("3к")); // held already
+    AddToHand(state, 3, EmptySlot);
+    EXPECT_EQ(state.HandCount[3], 5);
+
+    LayOutHand(state, 3, setOf({"2к", "Тч", "9б", "Дп", "3к", "Кк"}));
+    EXPECT_EQ(HandText(state, 3), "2c 3c Kc 9d Qs Ah ## ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandCount[3], 6);
 
     // Slots changed directly take effect at the next sort; a code that is no card drops out.
-    PutCard(state, 3, 6, Card("Кб"), RankValue(Card("Кб")), 0);
-    PutCard(state, 3, 7, CardCode{'X', SuitClubs}, 5, 0);
+    PutCard(state, 3, 7, Card("Кб"), RankValue(Card("Кб")), 0);
+    PutCard(state, 3, 8, CardCode{'X', SuitClubs}, 5, 0);
     SortHand(state, 3);
-    EXPECT_EQ(HandText(state, 3), "2c 3c 9d Kd Qs Ah ## ## ## ## ## ## ##");
-    EXPECT_EQ(state.HandSets[3], setOf({"2к", "3к", "9б", "Кб", "Дп", "Тч"}));
+    EXPECT_EQ(HandText(state, 3), "2c 3c Kc 9d Kd Qs Ah ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandSets[3], setOf({"2к", "3к", "Кк", "9б", "Кб", "Дп", "Тч"}));
+
+    // A full hand takes no fourteenth card.
+    LayOutHand(state, 3, AllCardsMask);
+    AddToHand(state, 3, Card("2ч"));
+    EXPECT_EQ(state.HandCount[3], 13);
+    EXPECT_EQ(CardCount(state.HandSets[3]), 13);
+    EXPECT_EQ(HandText(state, 3), "2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac");
 }
 
 TEST(HandQueriesTest, AbsentSuitsAndCards) {
