@@ -306,18 +306,18 @@ void TFormChat::DrawChatList() {
     const QImage fresh = Resource(QStringLiteral("GNew"));
     for (int i = 1; i <= kChatBoardSize; ++i) {
         const ChatMessage& m = (*board_)[std::size_t(i - 1)];
-        if (!m.Filled()) continue;
+        if (!IsShownNick(m.Nick)) continue;
         const int band = ChatBand(i, state_.ChatLastAtBottom);
         bands_[std::size_t(i - 1)] = band;
         const int y0 = BandHeight * (band - 1);
-        DrawTextAt(p, font, Qt::red, 5, y0 + 4, QString::number(m.Number) + QLatin1Char('.'));
+        DrawTextAt(p, font, Qt::red, 5, y0 + 4, QString::number(m.Score) + QLatin1Char('.'));
         p.drawImage(60, y0 + 6, Flag(m.Country));
         p.drawImage(80, y0 + 4, Resource(m.R07 == "M" ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16")));
         const QString head = FileText(m.City) + QStringLiteral(" : ") + ShownText(m.R09) + QLatin1Char(' ') +
                              FileText(m.R08) + QStringLiteral(" : ") + FileText(m.Nick);
         DrawTextAt(p, font, kMaroon, 105, y0 + 4, head);
         DrawTextAt(p, font, kNavy, 5, y0 + 29, ShownText(m.R10));
-        if (m.Number > state_.LastSeenChatNumber) {
+        if (m.Score > state_.LastSeenChatNumber) {
             marked_[std::size_t(i - 1)] = true;
             p.drawImage(650, y0 + 5, fresh);
             p.drawImage(650, y0 + 30, fresh);
