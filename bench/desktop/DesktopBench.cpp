@@ -21,7 +21,7 @@
 #include "ProgramWalk.h"
 #include "records/InstallContent.h"
 #include "records/PasswordWindow.h"
-#include "resources/BuiltInResources.h"
+#include "ShotTool.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -32,7 +32,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -234,26 +233,14 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vesrin"));
-    RegisterBuiltInResources();
-    int size = 0;
-    int games = 1;
-    int seconds = 10;
-    QString folder;
-    QString shots;
-    Measure measure = Measure::Menu;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0) size = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--games") == 0) games = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--folder") == 0) folder = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--measure") == 0) {
-            const std::string what = argv[++i];
-            measure = what == "table" ? Measure::Table : what == "games" ? Measure::Games : Measure::Menu;
-        }
-    }
+    ShotTool tool(argc, argv, {.Size = 0});
+    const int size = tool.Size;
+    const int games = tool.Number("--games", 1);
+    const int seconds = tool.Number("--seconds", 10);
+    const QString folder = tool.Text("--folder", {});
+    const QString shots = tool.Text("--shots", {});
+    const std::string what = tool.Value("--measure").value_or("menu");
+    const Measure measure = what == "table" ? Measure::Table : what == "games" ? Measure::Games : Measure::Menu;
     if (folder.isEmpty()) {
         std::fprintf(stderr, "usage: vesrin-desktop-bench --folder FRESH_FOLDER --measure menu|table|games "
                              "[--games N] [--size N] [--seconds S]\n");
@@ -282,7 +269,7 @@ int main(int argc, char** argv) {
     if (measure == Measure::Games) vesrin.Context->Blocking.InstantPauses = true;
     vesrin.Window->show();
     Driver driver(vesrin, measure, games, seconds, shots);
-    QTimer::singleShot(1800000, &application, [] { QCoreApplication::exit(1); });
-    application.exec();
+    QTimer::singleShot(1800000, &tool.Application, [] { QCoreApplication::exit(1); });
+    tool.Application.exec();
     return driver.Result;
 }

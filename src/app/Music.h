@@ -11,7 +11,8 @@ void LoadPlaylist(TForm1& window, ProgramContext& context);
 
 // PrepareBackgroundMusic: the built-in tune is written to the temporary folder and
 // opened (a file that cannot be written is reported), then started when the music
-// option is on.
+// option is on. A first rendering of the tune is left to the tune's worker at its first
+// play, so the start never waits for it.
 void PrepareBackgroundMusic(TForm1& window, ProgramContext& context);
 
 } // namespace vesrin

@@ -14,21 +14,6 @@ bool OnLine(const std::vector<std::string_view>& lines, std::size_t index) {
     return index < lines.size() && lines[index] == "1";
 }
 
-std::int64_t NumberOr0(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end ? value : 0;
-}
-
-// The length of a passport name in characters: code page 1251 has one byte each.
-bool NameUsable(std::string_view name, std::size_t longest) {
-    if (name.size() < 2 || name.size() > longest) return false;
-    for (char c : name)
-        if (!ChatAllowedByte(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<std::int32_t> DecimalLine(std::string_view line) {
@@ -68,13 +53,8 @@ std::int32_t NewsNumberFromPage(std::string_view page) {
 }
 
 bool ChatAllowedByte(unsigned char byte) {
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) return true;
-    switch (byte) {
-    case '!': case '(': case ')': case ',': case '-': case '.': case '@': case '_': return true;
-    default: break;
-    }
-    // The Cyrillic letters of code page 1251: А..я, Ё and ё.
-    return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+    const char typed = static_cast<char>(byte);
+    return CheckTopTenName(std::string_view(&typed, 1), NameKind::Character) != NameCheck::Invalid;
 }
 
 std::string ChatSendText(std::string_view cp1251) {
@@ -96,26 +76,8 @@ std::string ChatStamp(std::string_view time, std::string_view date, std::string_
 }
 
 bool ChatPassportUsable(std::string_view nick, std::string_view city) {
-    return NameUsable(nick, 12) && NameUsable(city, 15);
-}
-
-ChatBoard ReadChatBoard(std::string_view reply) {
-    ChatBoard board;
-    const std::vector<std::string_view> records = RecordsDollarStar(reply, kChatBoardSize);
-    for (std::size_t i = 0; i < records.size() && i < board.size(); ++i) {
-        const std::vector<std::string> fields = RecordFields(records[i]);
-        const auto field = [&fields](std::size_t n) -> const std::string* {
-            return n < fields.size() ? &fields[n] : nullptr;
-        };
-        ChatMessage& m = board[i];
-        if (const auto* f = field(1)) m.Place = NumberOr0(*f);
-        if (const auto* f = field(3)) m.Number = NumberOr0(*f);
-        for (auto [n, target] : {std::pair{4u, &m.Nick}, std::pair{5u, &m.Country}, std::pair{6u, &m.City},
-                                 std::pair{7u, &m.R07}, std::pair{8u, &m.R08}, std::pair{9u, &m.R09},
-                                 std::pair{10u, &m.R10}})
-            if (const auto* f = field(n)) *target = *f;
-    }
-    return board;
+    return CheckTopTenName(nick, NameKind::Nick) != NameCheck::Invalid &&
+           CheckTopTenName(city, NameKind::City) != NameCheck::Invalid;
 }
 
 WorldResultValues ChatPostValues(const ChatPost& post) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "online/ServiceRequests.h"
+#include "online/WorldLists.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace vesrin {
 
@@ -55,8 +57,9 @@ std::optional<std::int32_t> DecimalLine(std::string_view line);
 // a decimal number; 0 without the marker or when the five characters are not a number.
 std::int32_t NewsNumberFromPage(std::string_view page);
 
-// The bytes a message (and the title in its stamp) may hold: Latin letters, digits,
-// "!", "(", ")", ",", "-", ".", "@", "_" and the Cyrillic letters of code page 1251.
+// The bytes a message (and the title in its stamp) may hold: those `CheckTopTenName` takes
+// in a name, Latin letters, digits, "!", "(", ")", ",", "-", ".", "@", "_" and the Cyrillic
+// letters of code page 1251.
 bool ChatAllowedByte(unsigned char byte);
 // Every byte outside that set, the blank included, becomes "_" (code page 1251 bytes).
 std::string ChatSendText(std::string_view cp1251);
@@ -67,32 +70,19 @@ std::string ChatShownText(std::string_view sent);
 // only the title is filtered (the time and date formats are the system's).
 std::string ChatStamp(std::string_view time, std::string_view date, std::string_view title);
 
-// A passport that may post: a nick of 2 to 12 and a city of 2 to 15 characters, all of
-// them allowed bytes.
+// A passport that may post: a nick and a city that `CheckTopTenName` takes (Cyrillic
+// letters allowed), as the send dialog asks of them when it opens.
 bool ChatPassportUsable(std::string_view nick, std::string_view city);
 
-// One message of the board, as an entry of the world list.
-struct ChatMessage {
-    std::int64_t Place = 0;
-    std::int64_t Number = 0; // the entry's score
-    std::string Nick = "#";  // "#": the reply left this entry unfilled
-    std::string Country = "#";
-    std::string City = "#";
-    std::string R07 = "#"; // the poster's sex
-    std::string R08 = "#"; // the program's version
-    std::string R09 = "#"; // the stamp
-    std::string R10 = "#*";
-    bool Filled() const { return Nick != "#"; }
-    bool operator==(const ChatMessage&) const = default;
-};
-using ChatBoard = std::array<ChatMessage, kChatBoardSize>;
-
-// The board of a world list reply: up to ten records in reply order (newest first); the
-// entries the reply does not fill keep their "#". Fields that are not numbers read as 0.
-ChatBoard ReadChatBoard(std::string_view reply);
+// The board is a world list: one `TQorRecord` a message, its score the message number,
+// read by the world lists' own reader (`ReadWorldRecords`), newest first. An entry whose
+// nick is unread (`IsShownNick`) is an empty band.
+using ChatMessage = QorRecord;
+using ChatBoard = QorRecords;
+static_assert(std::tuple_size_v<ChatBoard> == kChatBoardSize);
 
 // The newest number of a board: entry 1's number (0 on an empty board).
-inline std::int64_t NewestChatNumber(const ChatBoard& board) { return board[0].Number; }
+inline std::int64_t NewestChatNumber(const ChatBoard& board) { return board[0].Score; }
 
 // The band (1..10) that entry i (1..10) is drawn in: newest first, or newest last.
 inline int ChatBand(int entry, bool lastAtBottom) { return lastAtBottom ? kChatBoardSize + 1 - entry : entry; }

@@ -63,7 +63,7 @@ std::optional<ChatBoard> ChatNewsClient::ReadBoard() {
     client_.SetReadTimeout(ServiceClient::kShortReadTimeoutMs);
     const ServiceReply reply = client_.Send(PlainAddress(addresses_.TopTen), WorldTopTenRead(kChatGameId));
     if (!reply.Connected) return std::nullopt;
-    return ReadChatBoard(reply.Body);
+    return ReadWorldRecords(reply.Body);
 }
 
 std::optional<std::int64_t> ChatNewsClient::SendMessage(ChatPost post) {

@@ -1,6 +1,7 @@
 #include "online/ChatWindow.h"
 
 #include "base/Cp1251.h"
+#include "online/WorldPictures.h"
 #include "records/WindowWords.h"
 #include "table/ResourceLibrary.h"
 #include "table/TableFonts.h"
@@ -25,15 +26,10 @@ constexpr int kContentWidth = 720;
 constexpr int kListLeft = 10;
 constexpr int kRefreshSize = 51;
 constexpr int kIconSize = 48;
-constexpr int kFlagWidth = 14;
-constexpr int kFlagHeight = 12;
 
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kLightPurple(230, 190, 250);
-
-// The flag strips of the six continents, by the continent digit of a country code.
-constexpr std::array<const char*, 6> kFlagStrips = {"ILEuro", "ILAsia", "ILNAme", "ILSAme", "ILOcea", "ILAfri"};
 
 // Row i of h rows of a vertical gradient: each channel from its start value towards its
 // end value, rounded.
@@ -264,17 +260,9 @@ void TFormChat::EnableInput() { Edit1->setEnabled(PassportUsable()); }
 
 QString TFormChat::ShownText(std::string_view cp1251) { return FileText(ChatShownText(cp1251)); }
 
-QImage TFormChat::Flag(const std::string& country) const {
-    // "C-NNN": the continent digit and the country's place in its list.
-    if (country.size() != 5 || country[1] != '-' || country[0] < '1' || country[0] > '6') return {};
-    int number = 0;
-    for (std::size_t i = 2; i < 5; ++i) {
-        if (country[i] < '0' || country[i] > '9') return {};
-        number = number * 10 + (country[i] - '0');
-    }
-    const QImage strip = Resource(QString::fromLatin1(kFlagStrips[std::size_t(country[0] - '1')]));
-    if ((number + 1) * kFlagWidth > strip.width()) return {};
-    return strip.copy(number * kFlagWidth, 0, kFlagWidth, kFlagHeight);
+QImage TFormChat::Flag(std::string_view country) {
+    // A message whose code is in no list shows no flag: the band keeps its gradient there.
+    return FlagPicture(country, UnknownFlag::None);
 }
 
 void TFormChat::DrawChatList() {
@@ -306,18 +294,18 @@ void TFormChat::DrawChatList() {
     const QImage fresh = Resource(QStringLiteral("GNew"));
     for (int i = 1; i <= kChatBoardSize; ++i) {
         const ChatMessage& m = (*board_)[std::size_t(i - 1)];
-        if (!m.Filled()) continue;
+        if (!IsShownNick(m.Nick)) continue;
         const int band = ChatBand(i, state_.ChatLastAtBottom);
         bands_[std::size_t(i - 1)] = band;
         const int y0 = BandHeight * (band - 1);
-        DrawTextAt(p, font, Qt::red, 5, y0 + 4, QString::number(m.Number) + QLatin1Char('.'));
+        DrawTextAt(p, font, Qt::red, 5, y0 + 4, QString::number(m.Score) + QLatin1Char('.'));
         p.drawImage(60, y0 + 6, Flag(m.Country));
-        p.drawImage(80, y0 + 4, Resource(m.R07 == "M" ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16")));
+        p.drawImage(80, y0 + 4, FacePicture(m.R07 == "M" ? 'M' : 'W'));
         const QString head = FileText(m.City) + QStringLiteral(" : ") + ShownText(m.R09) + QLatin1Char(' ') +
                              FileText(m.R08) + QStringLiteral(" : ") + FileText(m.Nick);
         DrawTextAt(p, font, kMaroon, 105, y0 + 4, head);
         DrawTextAt(p, font, kNavy, 5, y0 + 29, ShownText(m.R10));
-        if (m.Number > state_.LastSeenChatNumber) {
+        if (m.Score > state_.LastSeenChatNumber) {
             marked_[std::size_t(i - 1)] = true;
             p.drawImage(650, y0 + 5, fresh);
             p.drawImage(650, y0 + 30, fresh);

@@ -100,6 +100,8 @@ public:
     bool MarkedNew(int entry) const { return marked_[std::size_t(entry - 1)]; }
     // The text of a message as shown (blanks for "_").
     static QString ShownText(std::string_view cp1251);
+    // The flag of a message's country code.
+    static QImage Flag(std::string_view country);
 
 protected:
     void SetTexts() override;
@@ -112,7 +114,6 @@ protected:
 
 private:
     void EnableInput();
-    QImage Flag(const std::string& country) const;
 
     ChatNewsClient& client_;
     ChatNewsState& state_;

@@ -133,7 +133,7 @@ void TFormServerInfo::FillCountries(int continent) {
     ComboBox2->clear();
     for (int number = 0; number <= CountryCount(which); ++number) {
         const std::string_view name = CountryName(which, number, language);
-        ComboBox2->addItem(QPixmap::fromImage(FlagPicture(continent, number)),
+        ComboBox2->addItem(QPixmap::fromImage(FlagPicture(continent, number, UnknownFlag::FirstGlyph)),
                            QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     filling_ = wasFilling;

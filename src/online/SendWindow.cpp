@@ -55,7 +55,7 @@ void TFormServerWrite::ShowIdentity() {
     nick_->setText(FileText(s.TopTenNick));
     city_->setText(FileText(s.TopTenCity));
     face_->setPixmap(QPixmap::fromImage(FacePicture(s.TopTenSex)));
-    flag_->setPixmap(QPixmap::fromImage(FlagPicture(s.TopTenCountry)));
+    flag_->setPixmap(QPixmap::fromImage(FlagPicture(s.TopTenCountry, UnknownFlag::FirstGlyph)));
 }
 
 bool TFormServerWrite::LatinHintShown() const {

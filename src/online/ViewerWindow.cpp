@@ -41,7 +41,7 @@ QString Bytes(std::string_view cp1251) { return FileText(cp1251); }
 WorldRow RecordRow(const QorRecord& r) {
     WorldRow row;
     row.Place = QStringLiteral("%1.").arg(r.Place);
-    row.Flag = FlagPicture(r.Country);
+    row.Flag = ViewerFlag(r.Country);
     row.Face = FacePicture(r.R07.empty() ? 'W' : r.R07[0]);
     row.Nick = Bytes(r.Nick);
     row.Where = IsShownNick(r.City) ? Bytes(r.City) : QString();
@@ -263,7 +263,7 @@ void TFormServerRead::LoadAccountRating() {
         if (!IsShownNick(e.Nick)) continue;
         WorldRow row;
         row.Place = QStringLiteral("%1.").arg(place);
-        row.Flag = FlagPicture(e.Country);
+        row.Flag = ViewerFlag(e.Country);
         row.Face = FacePicture(e.Sex);
         row.Nick = Bytes(e.Nick);
         const QString city = IsShownNick(e.City) ? Bytes(e.City) : QString();
@@ -326,6 +326,8 @@ void TFormServerRead::LoadLocalFile() {
     addLines(records->TopTen, 6, false);
     top_->SetRows(std::move(rows));
 }
+
+QImage ViewerFlag(std::string_view countryCode) { return FlagPicture(countryCode, UnknownFlag::FirstGlyph); }
 
 void ShowTopTenViewer(QWidget* parent, WorldWindowContext& world, ListKind kind) {
     world.LastViewerKind = kind;

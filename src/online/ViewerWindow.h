@@ -75,6 +75,10 @@ private:
 // remembered in the context for the next opening.
 void ShowTopTenViewer(QWidget* parent, WorldWindowContext& world, ListKind kind);
 
+// The flag of a row's country code; a code in no list shows the "Unknown" glyph, so that
+// every row of a list has its flag.
+QImage ViewerFlag(std::string_view countryCode);
+
 // The menu entry of the viewer: "WOpenFo", then the viewer on the kind last shown when
 // that was a cycle-score list (else the Windows list); while the service has the world
 // top ten paused, the attention box says so instead.

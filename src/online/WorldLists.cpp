@@ -25,11 +25,13 @@ bool IsLatinOrSign(unsigned char b) {
     }
 }
 
+// A place or score field: the whole field is the number, so "7x" is not 7 but 0, like
+// any other field that is not a number (the chat's message numbers come this way too).
 long long NumberOf(const std::string& text) {
     long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    return error == std::errc() ? value : 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end ? value : 0;
 }
 
 // Field i of a record, or nothing when the record is shorter.

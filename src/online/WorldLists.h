@@ -84,7 +84,8 @@ using QorTop10s = std::array<QorTop10, 10>;
 // Up to ten records of a world list reply (`WorldTopTenRead`, `WorldNearRead`, the
 // tournament ranking): field 1 the place, 3 the score, 4 the nick, 5 the country, 6 the
 // city, 7 to 10 the further words; entries the reply does not carry keep their initial
-// values.
+// values, and a place or score that is not a whole number reads as 0. The chat's board
+// is read by it as well.
 QorRecords ReadWorldRecords(std::string_view reply);
 
 // The entries of an `AccountTopTenRead` reply (the account reader's) in the viewer's ten

@@ -1,5 +1,6 @@
 #include "settings/LanguageSwitch.h"
 
+#include "online/WorldPictures.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsHost.h"
 #include "table/ResourceLibrary.h"
@@ -15,21 +16,6 @@
 namespace vesrin {
 
 namespace {
-
-constexpr int kGlyphWidth = 14;
-constexpr int kGlyphHeight = 12;
-
-QString FlagListName(Continent continent) {
-    switch (continent) {
-    case Continent::Europe: return QStringLiteral("ILEuro");
-    case Continent::Asia: return QStringLiteral("ILAsia");
-    case Continent::NorthAmerica: return QStringLiteral("ILNAme");
-    case Continent::SouthAmerica: return QStringLiteral("ILSAme");
-    case Continent::Oceania: return QStringLiteral("ILOcea");
-    case Continent::Africa: return QStringLiteral("ILAfri");
-    }
-    return {};
-}
 
 QString ListName(int index) {
     const std::optional<Language> language = LanguageFromIndex(index);
@@ -47,11 +33,7 @@ void Retranslate(int scope, TFormOptions* options, OptionsHost& host) {
 
 QImage LanguageFlagPicture(Language language) {
     const FlagGlyph glyph = LanguageFlagGlyph(language);
-    QImage strip;
-    if (!LoadPngFromLibrary(FlagListName(glyph.List), QString(), strip, LibraryPlaces{})) return {};
-    const QRect cell(glyph.Index * kGlyphWidth, 0, kGlyphWidth, kGlyphHeight);
-    if (!strip.rect().contains(cell)) return {};
-    return strip.copy(cell);
+    return FlagPicture(int(glyph.List), glyph.Index, UnknownFlag::None);
 }
 
 void DrawLanguageItem(QPainter& painter, int index, const QRect& rect, bool selected, const QPalette& palette) {
@@ -76,7 +58,7 @@ void LanguageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 QSize LanguageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QFontMetrics metrics(option.font);
     const int width = 20 + metrics.horizontalAdvance(ListName(index.row())) + 6;
-    return QSize(width, std::max(kGlyphHeight + 4, metrics.height() + 2));
+    return QSize(width, std::max(kFlagHeight + 4, metrics.height() + 2));
 }
 
 void TFormOptions::SelectLanguage() {

@@ -1,7 +1,9 @@
 #include "table/HintBalloon.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
 #include <QFontMetrics>
@@ -11,6 +13,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace vesrin {
 
@@ -191,9 +194,10 @@ void PlainHints::Hide() {
     hider_.stop();
     if (label_) label_->hide();
     control_ = nullptr;
+    itemArea_ = QRect();
 }
 
-void PlainHints::Show(QWidget* control, QPoint globalPosition) {
+void PlainHints::Show(QWidget* control, const QString& text, QPoint globalPosition, QRect itemArea) {
     if (!label_) {
         label_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
         label_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -205,7 +209,7 @@ void PlainHints::Show(QWidget* control, QPoint globalPosition) {
     }
     label_->setPalette(QToolTip::palette());
     label_->setFont(QToolTip::font());
-    label_->setText(control->toolTip());
+    label_->setText(text);
     label_->adjustSize();
     // Below and right of the mouse, as the platform's tips stand, kept on the screen.
     QPoint at = globalPosition + QPoint(2, 16);
@@ -216,31 +220,61 @@ void PlainHints::Show(QWidget* control, QPoint globalPosition) {
     }
     label_->move(at);
     control_ = control;
+    itemArea_ = itemArea;
     label_->show();
     hider_.start(std::max(1, DurationMs));
 }
+
+namespace {
+
+// The tip of the item under the mouse when the control is the viewport of an item view
+// (a list, a table, the drop-down list of a combo box): the item's own tip and where the
+// item lies. An item without a tip gives nothing, and the view's own tip may answer.
+std::pair<QString, QRect> ItemTip(QWidget* control, QPoint at) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(control->parentWidget());
+    if (!view || view->viewport() != control) return {};
+    const QModelIndex index = view->indexAt(at);
+    if (!index.isValid()) return {};
+    return {index.data(Qt::ToolTipRole).toString(), view->visualRect(index)};
+}
+
+} // namespace
 
 bool PlainHints::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto* control = qobject_cast<QWidget*>(watched);
-        // A control without a hint of its own hands the question on to its parent.
-        if (!control || control->toolTip().isEmpty()) break;
+        if (!control) break;
         auto* help = static_cast<QHelpEvent*>(event);
-        if (Shown() && control_ == control && label_->text() == control->toolTip()) {
+        // An item view's items have tips of their own, which the view would hand to the
+        // platform's tip; they come up here like every other hint.
+        auto [text, itemArea] = ItemTip(control, help->pos());
+        if (text.isEmpty()) {
+            text = control->toolTip();
+            itemArea = QRect();
+        }
+        // A control without a hint of its own hands the question on to its parent.
+        if (text.isEmpty()) break;
+        if (Shown() && control_ == control && label_->text() == text && itemArea_ == itemArea) {
             help->accept();
             return true; // the mouse rests on the same control: the hint keeps its time
         }
-        Show(control, help->globalPos());
+        Show(control, text, help->globalPos(), itemArea);
         help->accept();
         return true;
     }
+    case QEvent::MouseMove:
+        // An item's hint belongs to its item: the mouse moving on to another takes it away.
+        if (watched == control_.data() && itemArea_.isValid() &&
+            !itemArea_.contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            Hide();
+        break;
     case QEvent::Leave:
     case QEvent::Hide:
         if (watched == control_.data()) Hide();
         break;
     case QEvent::ToolTipChange:
-        if (watched == control_ && Shown()) {
+        if (watched == control_ && Shown() && !itemArea_.isValid()) {
             if (control_->toolTip().isEmpty()) {
                 Hide();
             } else {

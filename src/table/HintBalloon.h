@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -63,11 +64,12 @@ private:
     std::vector<QPointer<HintBalloon>> balloons_;
 };
 
-// The plain hints of every window of the program (a control's tool tip): the hint comes
-// up when the style's wake-up delay has passed with the mouse at rest on the control, in
-// the program's hint colours, and goes away after DurationMs, when the mouse leaves the
-// control, or at a click or a key. The platform's own tip would stay for ten seconds
-// and longer for long texts; this one keeps the program's five.
+// The plain hints of every window of the program (a control's tool tip, and the tip of
+// an item of a list, table or drop-down list): the hint comes up when the style's
+// wake-up delay has passed with the mouse at rest on the control, in the program's hint
+// colours, and goes away after DurationMs, when the mouse leaves the control (or the
+// item), or at a click, a key or the wheel. The platform's own tip would stay for ten
+// seconds and longer for long texts; this one keeps the program's five.
 class PlainHints : public QObject {
     Q_OBJECT
 public:
@@ -91,10 +93,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Show(QWidget* control, QPoint globalPosition);
+    void Show(QWidget* control, const QString& text, QPoint globalPosition, QRect itemArea);
 
     QPointer<QLabel> label_;
     QPointer<QWidget> control_;
+    // Where the item of an item's hint lies in the control (the view's viewport); null
+    // for a control's own hint.
+    QRect itemArea_;
     QTimer hider_;
 };
 

@@ -1,5 +1,6 @@
 #include "tournament/TFormTourTop10.h"
 
+#include "online/WorldPictures.h"
 #include "records/AuxWindowDesign.h"
 #include "records/WindowWords.h"
 #include "table/QorCardsButton.h"
@@ -20,21 +21,6 @@ namespace {
 
 constexpr int kListTop = 70;
 constexpr int kRowHeight = 30;
-constexpr int kFlagWidth = 14;
-constexpr int kFlagHeight = 12;
-
-QString FlagListName(Continent continent) {
-    switch (continent) {
-    case Continent::Europe: return QStringLiteral("ILEuro");
-    case Continent::Asia: return QStringLiteral("ILAsia");
-    case Continent::NorthAmerica: return QStringLiteral("ILNAme");
-    case Continent::SouthAmerica: return QStringLiteral("ILSAme");
-    case Continent::Oceania: return QStringLiteral("ILOcea");
-    case Continent::Africa: return QStringLiteral("ILAfri");
-    }
-    return {};
-}
-
 // The value an order ranks by.
 long long ValueOf(const ClientValues& player, char key) {
     return key == 'r' ? player.Rating : key == 'k' ? player.Kon : player.Score;
@@ -43,18 +29,8 @@ long long ValueOf(const ClientValues& player, char key) {
 } // namespace
 
 QImage CountryFlag(std::string_view code) {
-    if (code.size() != 5 || code[1] != '-') return {};
-    const auto continent = ContinentFromDigit(code[0] - '0');
-    int number = 0;
-    for (char c : code.substr(2)) {
-        if (c < '0' || c > '9') return {};
-        number = number * 10 + (c - '0');
-    }
-    if (!continent || !FindCountry(*continent, number)) return {};
-    QImage strip;
-    if (!LoadPngFromLibrary(FlagListName(*continent), QString(), strip, LibraryPlaces{})) return {};
-    const QRect cell(number * kFlagWidth, 0, kFlagWidth, kFlagHeight);
-    return strip.rect().contains(cell) ? strip.copy(cell) : QImage();
+    // An entry whose code is in no list shows no flag, only its place and sex sign.
+    return FlagPicture(code, UnknownFlag::None);
 }
 
 TFormTourTop10::TFormTourTop10(const Settings& options, ServiceClient& client, std::string tourAddress,

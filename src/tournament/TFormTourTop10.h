@@ -67,8 +67,7 @@ private:
     std::optional<long long> ownPlace_;
 };
 
-// The flag of a country code ("1-015") from the flag lists of the continents; a null
-// picture for anything else.
+// The flag of an entry's country code ("1-015"); a null picture for a code in no list.
 QImage CountryFlag(std::string_view countryCode);
 
 } // namespace vesrin

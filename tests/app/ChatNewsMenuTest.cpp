@@ -154,7 +154,7 @@ TEST_F(ChatNewsMenuTest, TheChatWindowShowsPostsAndMarksTheNewOnes) {
         EXPECT_EQ(chat->windowTitle(), QStringLiteral("Qor Games Chat"));
         ASSERT_TRUE(chat->Board());
         const ChatBoard& board = *chat->Board();
-        EXPECT_EQ(board[0].Number, 2);
+        EXPECT_EQ(board[0].Score, 2);
         EXPECT_EQ(TFormChat::ShownText(board[0].R10), QStringLiteral("Who plays  Me   you    us "));
         EXPECT_EQ(TFormChat::ShownText(board[1].R10), QStringLiteral("Привет всем!"));
         EXPECT_EQ(TFormChat::ShownText(board[1].R09), QStringLiteral("09:30 12.12.2026 Vesrin"));
@@ -176,7 +176,7 @@ TEST_F(ChatNewsMenuTest, TheChatWindowShowsPostsAndMarksTheNewOnes) {
         chat->Edit1->setText(QStringLiteral("Ja, gerne! Wer noch?"));
         QTest::keyClick(chat->Edit1, Qt::Key_Return);
         ASSERT_TRUE(chat->Board());
-        EXPECT_EQ(chat->Board()->at(0).Number, 3);
+        EXPECT_EQ(chat->Board()->at(0).Score, 3);
         EXPECT_EQ(TFormChat::ShownText(chat->Board()->at(0).R10), QStringLiteral("Ja, gerne! Wer noch "));
         EXPECT_EQ(chat->Board()->at(0).Nick, "Incognito");
         EXPECT_TRUE(chat->MarkedNew(1));

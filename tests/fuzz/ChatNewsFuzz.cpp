@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VESRIN_FUZZ_CHECK(ParseNewsFile(FormatNewsFile(seen)) == seen);
     (void)NewsNumberFromPage(bytes);
 
-    const ChatBoard board = ReadChatBoard(bytes);
+    const ChatBoard board = ReadWorldRecords(bytes);
     for (const ChatMessage& m : board) {
         // Each field is a piece of one record: never longer than the reply.
         VESRIN_FUZZ_CHECK(m.Nick.size() <= size + 1 && m.R10.size() <= size + 2);

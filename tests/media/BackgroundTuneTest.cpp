@@ -2,6 +2,7 @@
 #include "resources/BuiltInResources.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -16,6 +17,9 @@ QByteArray TuneResource() {
     QFile file(BuiltInResourcePath(QStringLiteral("MidiSong")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Generous for a loaded machine: FluidSynth takes a second or two on an idle one.
+constexpr int kRenderWaitMs = 60000;
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -55,10 +59,14 @@ TEST(BackgroundTune, AFileLeftFromAnEarlierRunIsKeptAndARenderingIsUsedAgain) {
     BackgroundTune tune(QString::fromStdString(temp.Path().string()));
     const QByteArray midi = TuneResource();
     ASSERT_EQ(tune.Prepare(midi), BackgroundTune::Prepared::Ready);
+    tune.Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tune.Ready(); }, kRenderWaitMs)) << "the first play renders the tune";
     const QDateTime rendered = QFileInfo(tune.RenderedFile()).lastModified();
     // A start after a run that did not save its settings finds the file and keeps it.
     BackgroundTune again(QString::fromStdString(temp.Path().string()));
     EXPECT_EQ(again.Prepare(QByteArray("other")), BackgroundTune::Prepared::Ready);
+    EXPECT_TRUE(again.Ready()) << "the rendering of an earlier run opens at once";
+    EXPECT_FALSE(again.Rendering());
     EXPECT_EQ(FileBytes(again.MidiFile()), midi);
     EXPECT_EQ(again.RenderedFile(), tune.RenderedFile());
     EXPECT_EQ(QFileInfo(again.RenderedFile()).lastModified(), rendered) << "not rendered again";
@@ -68,6 +76,41 @@ TEST(BackgroundTune, AFileLeftFromAnEarlierRunIsKeptAndARenderingIsUsedAgain) {
     EXPECT_EQ(third.Prepare(midi), BackgroundTune::Prepared::Ready);
     EXPECT_EQ(FileBytes(third.MidiFile()), midi);
     EXPECT_EQ(QFileInfo(third.RenderedFile()).lastModified(), rendered);
+}
+
+TEST(BackgroundTune, NothingIsRenderedUntilAPlayAndAPlayAskedDuringTheRenderingStartsWhenItIsDone) {
+    TempFolder temp;
+    const QString folder = QString::fromStdString(temp.Path().string());
+    BackgroundTune tune(folder);
+    // What the start does with the music option off: prepare, and not play.
+    ASSERT_EQ(tune.Prepare(TuneResource()), BackgroundTune::Prepared::Ready);
+    EXPECT_FALSE(tune.Rendering());
+    EXPECT_FALSE(tune.Ready());
+    EXPECT_FALSE(QFileInfo::exists(tune.RenderedFile())) << "a start with the music off renders nothing";
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.wav")}).isEmpty());
+
+    // The option switched on: the play is asked before the rendering can be done, and
+    // comes once it is.
+    tune.Play();
+    EXPECT_TRUE(tune.Rendering());
+    EXPECT_FALSE(tune.Ready());
+    EXPECT_FALSE(tune.Stream().Playing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tune.Stream().Playing() && tune.Stream().Position() > 200; },
+                                kRenderWaitMs));
+    EXPECT_FALSE(tune.Rendering());
+    EXPECT_TRUE(QFileInfo::exists(tune.RenderedFile()));
+    tune.Stop();
+
+    // A stop asked during the rendering wins: the tune is ready when it ends, and silent.
+    TempFolder other;
+    BackgroundTune quiet(QString::fromStdString(other.Path().string()));
+    ASSERT_EQ(quiet.Prepare(TuneResource()), BackgroundTune::Prepared::Ready);
+    quiet.Play();
+    quiet.Stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !quiet.Rendering(); }, kRenderWaitMs));
+    EXPECT_TRUE(quiet.Ready());
+    EXPECT_FALSE(quiet.Stream().Playing());
+    EXPECT_FALSE(quiet.Wanted());
 }
 
 TEST(BackgroundTune, AFolderThatCannotBeWrittenLeavesTheTuneSilent) {

@@ -40,7 +40,7 @@ TEST_F(ChatNewsClientTest, PostsAreNumberedFromOneAndComeBackAsTyped) {
     ChatNewsClient chat(client_, addresses_, parent_.Path());
     const auto empty = chat.ReadBoard();
     ASSERT_TRUE(empty);
-    EXPECT_FALSE((*empty)[0].Filled()) << "an empty board";
+    EXPECT_EQ((*empty)[0].Nick, "#") << "an empty board";
 
     EXPECT_EQ(chat.SendMessage(Post("Hello there, all of you")), 1);
     EXPECT_EQ(chat.SendMessage(Post("Who wins? Tom & Ann = \"best\"")), 2);
@@ -51,7 +51,7 @@ TEST_F(ChatNewsClientTest, PostsAreNumberedFromOneAndComeBackAsTyped) {
     EXPECT_EQ(NewestChatNumber(*board), 2);
     EXPECT_EQ((*board)[0].R10, "Who_wins__Tom___Ann____best_");
     EXPECT_EQ(ChatShownText((*board)[0].R10), "Who wins  Tom   Ann    best ");
-    EXPECT_EQ((*board)[1].Number, 1);
+    EXPECT_EQ((*board)[1].Score, 1);
     EXPECT_EQ(ChatShownText((*board)[1].R10), "Hello there, all of you");
     EXPECT_EQ(ChatShownText((*board)[1].R09), "12:05 11.12.2026 Vesrin");
     EXPECT_EQ((*board)[1].Nick, "Anna");

@@ -91,14 +91,14 @@ TEST(ChatNewsTest, NewsFileAndTheMarkerOfTheNewsPage) {
     }
 }
 
-TEST(ChatNewsTest, TheBoardOfAWorldListReply) {
+TEST(ChatNewsTest, TheBoardIsReadByTheWorldListReader) {
     const std::string reply = "ok$1 100 2 Anna 1-015 Sonora W 5.7f 12:06_11.12.2026_Vesrin Yes,_no_problem*"
                               "$2 100 1 Nokia_is_ok 3-034 Paris M 5.7f 12:05_11.12.2026_Vesrin Hello*";
-    const ChatBoard board = ReadChatBoard(reply);
+    const ChatBoard board = ReadWorldRecords(reply);
     EXPECT_EQ(NewestChatNumber(board), 2);
     ChatMessage anna;
     anna.Place = 1;
-    anna.Number = 2;
+    anna.Score = 2;
     anna.Nick = "Anna";
     anna.Country = "1-015";
     anna.City = "Sonora";
@@ -108,18 +108,18 @@ TEST(ChatNewsTest, TheBoardOfAWorldListReply) {
     anna.R10 = "Yes,_no_problem";
     EXPECT_EQ(board[0], anna);
     EXPECT_EQ(board[1].Nick, "Nokia_is_ok");
-    EXPECT_EQ(board[1].Number, 1);
+    EXPECT_EQ(board[1].Score, 1);
     for (std::size_t i = 2; i < board.size(); ++i) {
-        EXPECT_FALSE(board[i].Filled());
+        EXPECT_FALSE(IsShownNick(board[i].Nick));
         EXPECT_EQ(board[i], ChatMessage{});
     }
 
-    const ChatBoard empty = ReadChatBoard("ok");
+    const ChatBoard empty = ReadWorldRecords("ok");
     EXPECT_EQ(NewestChatNumber(empty), 0);
-    EXPECT_FALSE(empty[0].Filled());
+    EXPECT_FALSE(IsShownNick(empty[0].Nick));
     // A short record keeps what it lacks; a number that is not one reads as 0.
-    const ChatBoard odd = ReadChatBoard("$x 100 7x Bob*");
-    EXPECT_EQ(odd[0].Number, 0);
+    const ChatBoard odd = ReadWorldRecords("$x 100 7x Bob*");
+    EXPECT_EQ(odd[0].Score, 0);
     EXPECT_EQ(odd[0].Nick, "Bob");
     EXPECT_EQ(odd[0].R10, "#*");
 }

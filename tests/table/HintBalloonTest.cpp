@@ -4,10 +4,14 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vesrin {
 namespace {
@@ -87,6 +91,80 @@ TEST(PlainHints, AChangedHintShowsItsNewTextAndAnEmptiedOneGoesAway) {
     EXPECT_EQ(w.hints.Shown()->text(), QStringLiteral("Game: 3 / 20"));
     w.hinted->setToolTip(QString());
     EXPECT_EQ(w.hints.Shown(), nullptr);
+}
+
+// A list whose items have tips of their own, as the options' list of window sizes.
+struct HintedList {
+    QListWidget list;
+    PlainHints hints;
+
+    HintedList() {
+        list.resize(300, 200);
+        list.addItem(QStringLiteral("760 x 500"));
+        list.item(0)->setToolTip(QStringLiteral("The table at its design size"));
+        list.addItem(QStringLiteral("1140 x 750"));
+        list.item(1)->setToolTip(QStringLiteral("One and a half times"));
+        list.addItem(QStringLiteral("no tip"));
+        list.show();
+        hints.Install();
+    }
+    QPoint Centre(int row) { return list.visualItemRect(list.item(row)).center(); }
+    void RestOn(int row) {
+        QHelpEvent help(QEvent::ToolTip, Centre(row), list.viewport()->mapToGlobal(Centre(row)));
+        QApplication::sendEvent(list.viewport(), &help);
+    }
+    void MoveTo(int row) {
+        QMouseEvent move(QEvent::MouseMove, Centre(row), list.viewport()->mapToGlobal(Centre(row)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+    }
+};
+
+TEST(PlainHints, AnItemsTipIsTheProgramsOwnHintAndBelongsToItsItem) {
+    HintedList l;
+    l.RestOn(0);
+    ASSERT_NE(l.hints.Shown(), nullptr);
+    EXPECT_EQ(l.hints.Shown()->text(), QStringLiteral("The table at its design size"));
+    EXPECT_EQ(l.hints.Control(), l.list.viewport());
+    EXPECT_FALSE(QToolTip::isVisible()) << "not the platform's tip with its own time-out";
+    EXPECT_GT(l.hints.RemainingMs(), 4000);
+    EXPECT_LE(l.hints.RemainingMs(), 5000);
+
+    // Resting on within the item keeps the hint; the next item brings its own.
+    l.MoveTo(0);
+    ASSERT_NE(l.hints.Shown(), nullptr);
+    l.MoveTo(1);
+    EXPECT_EQ(l.hints.Shown(), nullptr) << "the mouse has left the item";
+    l.RestOn(1);
+    ASSERT_NE(l.hints.Shown(), nullptr);
+    EXPECT_EQ(l.hints.Shown()->text(), QStringLiteral("One and a half times"));
+
+    // An item without a tip in a list without one shows nothing at all.
+    l.hints.Hide();
+    l.RestOn(2);
+    EXPECT_EQ(l.hints.Shown(), nullptr);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // The wheel, a key and the mouse leaving take it away as any other hint.
+    struct Away {
+        const char* name;
+        std::function<void()> send;
+    };
+    const Away aways[] = {
+        {"wheel", [&] { QWheelEvent wheel(l.Centre(0), l.list.viewport()->mapToGlobal(l.Centre(0)), {}, {0, -120},
+                                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(l.list.viewport(), &wheel); }},
+        {"key", [&] { QTest::keyClick(&l.list, Qt::Key_Down); }},
+        {"leave", [&] { QEvent leave(QEvent::Leave);
+                        QApplication::sendEvent(l.list.viewport(), &leave); }},
+    };
+    for (const Away& a : aways) {
+        SCOPED_TRACE(a.name);
+        l.RestOn(0);
+        ASSERT_NE(l.hints.Shown(), nullptr);
+        a.send();
+        EXPECT_EQ(l.hints.Shown(), nullptr);
+    }
 }
 
 } // namespace

@@ -7,22 +7,19 @@
 // --remember also saves the player's account in the user file of that folder, so that a
 // program in a folder below it signs in at its start.
 
+#include "ShotTool.h"
 #include "WindowShot.h"
 
 #include "online/AccountClub.h"
 #include "online/AccountWindow.h"
 #include "online/StatisticsWindow.h"
-#include "resources/BuiltInResources.h"
-#include "words/Language.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -58,27 +55,16 @@ vesrin::QorUser Member(const std::string& nick, const std::string& city, const s
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    RegisterBuiltInResources();
-    Settings settings;
-    QString out = QStringLiteral(".");
-    QString name = QStringLiteral("eng");
-    std::string base = "http://127.0.0.1:8042";
-    std::string remember;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--language") == 0) name = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--service") == 0) base = argv[++i];
-        else if (std::strcmp(argv[i], "--remember") == 0) remember = argv[++i];
-    }
-    for (int k = 0; k < LanguageCount; ++k)
-        if (QString::fromLatin1(LanguageColumnName(*LanguageFromIndex(k)).data()) == name) settings.Language = k;
-    QDir().mkpath(out);
+    ShotTool tool(argc, argv);
+    Settings settings = tool.Choices();
+    const QString name = tool.LanguageName();
+    const std::string base = tool.Value("--service").value_or("http://127.0.0.1:8042");
+    const std::string remember = tool.Value("--remember").value_or("");
 
     ServiceClient client;
     OnlineSession session;
     session.Addresses = AddressesUnder(base);
-    session.ParentFolder = QDir(out).absolutePath().toStdString();
+    session.ParentFolder = QDir(tool.OutFolder()).absolutePath().toStdString();
     AccountService accounts(client, session.Addresses);
     AccountClub club(client, session.Addresses);
 
@@ -124,12 +110,12 @@ int main(int argc, char** argv) {
                                                           {TFAcc1::PageLeader, "6-leader"}};
     for (const auto& [page, label] : pages) {
         account.ShowPage(page);
-        SaveWindowShot(account, QDir(out).filePath(QStringLiteral("account-%1-%2.png").arg(QLatin1String(label), name)));
+        SaveWindowShot(account, tool.OutFile(QStringLiteral("account-%1-%2.png").arg(QLatin1String(label), name)));
     }
     account.hide();
     settings.StatsVoted = false;
     StatisticsWindowContext stats{client, PlainAddress(session.Addresses.Stats), {}, {}};
     TFStat statistics(windows, stats, nullptr);
-    SaveWindowShot(statistics, QDir(out).filePath(QStringLiteral("statistics-%1.png").arg(name)));
+    SaveWindowShot(statistics, tool.OutFile(QStringLiteral("statistics-%1.png").arg(name)));
     return 0;
 }

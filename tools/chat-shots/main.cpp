@@ -7,22 +7,19 @@
 
 #include "FreshProgram.h"
 #include "ProgramWalk.h"
+#include "ShotTool.h"
 #include "app/MainMenu.h"
 #include "app/MenuChatNews.h"
 #include "app/ProgramMain.h"
 #include "app/StartPicture.h"
 #include "base/Cp1251.h"
 #include "online/ChatWindow.h"
-#include "resources/BuiltInResources.h"
-#include "words/Language.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 
 namespace vesrin {
 namespace {
@@ -122,38 +119,17 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vesrin"));
-    RegisterBuiltInResources();
-    int size = 1;
-    Language language = Language::English;
-    QString out = QStringLiteral(".");
-    QString folder;
-    std::string service;
-    bool post = false;
-    for (int i = 1; i < argc; ++i) {
-        const bool value = i + 1 < argc;
-        if (std::strcmp(argv[i], "--post") == 0) post = true;
-        else if (std::strcmp(argv[i], "--service") == 0 && value) service = argv[++i];
-        else if (std::strcmp(argv[i], "--size") == 0 && value) size = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--out") == 0 && value) out = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--folder") == 0 && value) folder = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--language") == 0 && value) {
-            const char* name = argv[++i];
-            for (int k = 0; k < LanguageCount; ++k)
-                if (LanguageColumnName(*LanguageFromIndex(k)) == name) language = *LanguageFromIndex(k);
-        }
-    }
+    ShotTool tool(argc, argv);
+    const std::string service = tool.Value("--service").value_or("");
+    const bool post = tool.Has("--post");
+    const QString folder = tool.Text("--folder", {});
     if (service.empty() || (!post && folder.isEmpty())) {
         std::fprintf(stderr, "usage: vesrin-chat-shots --service URL (--post | --size N --folder FRESH_FOLDER --out PICTURES"
                              " [--language LANG])\n");
         return 2;
     }
     if (post) return PostMessages(service);
-    QDir().mkpath(out);
-    Settings chosen;
-    chosen.WindowSize = size;
-    chosen.Language = int(language);
+    Settings chosen = tool.Choices();
     chosen.SoundOn = false;
     chosen.MusicOn = false;
     const std::filesystem::path program = MakeFreshProgramFolder(folder, chosen);
@@ -162,8 +138,8 @@ int main(int argc, char** argv) {
     vesrin.Window->ChatNews->StateFolder = program;
     vesrin.Context->Online.Addresses = AddressesUnder(service);
     vesrin.Window->show();
-    Walk walk(vesrin, out, size);
-    QTimer::singleShot(300000, &application, [] { QCoreApplication::exit(1); });
-    application.exec();
+    Walk walk(vesrin, tool.OutFolder(), tool.Size);
+    QTimer::singleShot(300000, &tool.Application, [] { QCoreApplication::exit(1); });
+    tool.Application.exec();
     return walk.Result;
 }

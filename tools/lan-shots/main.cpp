@@ -9,10 +9,10 @@
 
 #include "app/ProgramContext.h"
 #include "app/TForm1.h"
-#include "resources/BuiltInResources.h"
+#include "autoplay/ShotTool.h"
+#include "autoplay/WindowShot.h"
 #include "table-shots/SeatClicks.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -20,17 +20,10 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace vesrin {
 namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class Autopilot : public QObject {
 public:
@@ -54,7 +47,7 @@ private:
 
     void Finish() {
         done_ = true;
-        Wait(2500);
+        WaitShotMs(2500);
         QScreen* screen = form_.screen();
         const QImage picture = screen->grabWindow(0).toImage();
         std::printf("%s %s\n", picture.save(out_) ? "saved" : "cannot save", qPrintable(out_));
@@ -109,20 +102,12 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    RegisterBuiltInResources();
-    bool host = true;
-    int port = 25666;
-    int x = 0;
-    int y = 0;
-    QString out = QStringLiteral("lan.png");
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--role") == 0) host = std::strcmp(argv[++i], "host") == 0;
-        else if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--x") == 0) x = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--y") == 0) y = std::atoi(argv[++i]);
-    }
+    ShotTool tool(argc, argv, {.Out = QStringLiteral("lan.png")});
+    const bool host = tool.Value("--role").value_or("host") == "host";
+    const int port = tool.Number("--port", 25666);
+    const int x = tool.Number("--x", 0);
+    const int y = tool.Number("--y", 0);
+    const QString out = tool.Out;
 
     QTemporaryDir programFolder;
     auto context = std::make_unique<ProgramContext>();
@@ -143,7 +128,7 @@ int main(int argc, char** argv) {
     form.LayoutMainMenu();
     form.move(x, y);
     form.show();
-    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) Wait(20);
+    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) WaitShotMs(20);
     form.AskYesNo = [](const QString&) { return true; };
     form.ShowMessage = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
 
@@ -156,6 +141,6 @@ int main(int argc, char** argv) {
         link.JoinTable(QStringLiteral("127.0.0.1"), quint16(port), "Juri");
     }
     Autopilot autopilot(form, *context, host, out);
-    QTimer::singleShot(120000, &application, [] { QCoreApplication::exit(1); });
-    return application.exec();
+    QTimer::singleShot(120000, &tool.Application, [] { QCoreApplication::exit(1); });
+    return tool.Application.exec();
 }

@@ -14,11 +14,11 @@
 #include "app/StartPicture.h"
 #include "FreshProgram.h"
 #include "ProgramWalk.h"
+#include "ShotTool.h"
 #include "records/HistoryWindow.h"
 #include "records/InstallContent.h"
 #include "records/PasswordWindow.h"
 #include "base/SafeFile.h"
-#include "resources/BuiltInResources.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsFile.h"
 #include "words/Language.h"
@@ -35,7 +35,6 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -178,33 +177,17 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vesrin"));
-    RegisterBuiltInResources();
-    int size = 1;
-    Language language = Language::German;
-    QString out = QStringLiteral(".");
-    QString folder;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0) size = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--folder") == 0) folder = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--language") == 0) {
-            const char* name = argv[++i];
-            for (int k = 0; k < LanguageCount; ++k)
-                if (LanguageColumnName(*LanguageFromIndex(k)) == name) language = *LanguageFromIndex(k);
-        }
-    }
+    ShotTool tool(argc, argv, {.Lang = Language::German});
+    const QString folder = tool.Text("--folder", {});
     if (folder.isEmpty()) {
         std::fprintf(stderr, "usage: vesrin-menu-shots --size N --folder FRESH_FOLDER --out PICTURES [--language LANG]\n");
         return 2;
     }
-    QDir().mkpath(out);
 
     // A fresh program folder with the settings of a player who chose the window size and
     // the fastest cards.
-    Settings chosen;
-    chosen.WindowSize = size;
+    Settings chosen = tool.Choices();
+    chosen.Language = Settings{}.Language; // the walk switches to the chosen language itself
     chosen.Speed = 6;
     chosen.SoundOn = false;
     chosen.MusicOn = false;
@@ -213,8 +196,8 @@ int main(int argc, char** argv) {
     Program vesrin = MakeProgram(program, std::make_unique<SilentSoundPlayer>());
     vesrin.Window->AskYesNo = [](const QString&) { return true; };
     vesrin.Window->show();
-    Walk walk(vesrin, out, size, language);
-    QTimer::singleShot(900000, &application, [] { QCoreApplication::exit(1); });
-    application.exec();
+    Walk walk(vesrin, tool.OutFolder(), tool.Size, tool.Lang);
+    QTimer::singleShot(900000, &tool.Application, [] { QCoreApplication::exit(1); });
+    tool.Application.exec();
     return walk.Result;
 }

@@ -5,7 +5,7 @@
 // pages a row; with --speed the speed dialog. --library names a folder whose resource
 // libraries the dialogs may use (none by default, as in a fresh install).
 
-#include "resources/BuiltInResources.h"
+#include "ShotTool.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsHost.h"
 #include "settings/SpeedDialog.h"
@@ -19,9 +19,9 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,14 +45,6 @@ public:
     void OpenPassport(QWidget&) override {}
     void ShowAttention(const QString& line) override { std::fprintf(stderr, "attention: %s\n", qPrintable(line)); }
 };
-
-std::optional<int> ParseLanguage(const char* text) {
-    for (int i = 0; i < LanguageCount; ++i) {
-        const Language language = *LanguageFromIndex(i);
-        if (LanguageColumnName(language) == text || std::to_string(i) == text) return i;
-    }
-    return std::nullopt;
-}
 
 // Shows the widget on the screen, waits until the window system has drawn it, and takes
 // the screen's picture of it.
@@ -81,35 +73,25 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Usage();
-    const std::optional<int> language = ParseLanguage(argv[1]);
-    if (!language) return Usage();
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    ShotTool tool(argc, argv);
+    const std::vector<std::string>& positional = tool.Positional();
+    const std::optional<Language> language = positional.empty() ? std::nullopt : ShotLanguage(positional[0]);
+    if (positional.size() != 2 || !language) return Usage();
+    const QString out = QString::fromLocal8Bit(positional[1].c_str());
     Settings settings;
-    settings.Language = *language;
-    bool speed = false;
-    QString libraryFolder;
-    for (int i = 3; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--speed")) {
-            speed = true;
-        } else if (!std::strcmp(argv[i], "--design") && i + 1 < argc) {
-            const std::string design = argv[++i];
-            if (design == "purple") {
-                settings.AuxDesignPurple = true;
-            } else if (design == "1" || design == "2" || design == "3") {
-                settings.AuxDesign = std::stoi(design);
-            } else {
-                return Usage();
-            }
-        } else if (!std::strcmp(argv[i], "--library") && i + 1 < argc) {
-            libraryFolder = QString::fromLocal8Bit(argv[++i]);
+    settings.Language = int(*language);
+    const bool speed = tool.Has("--speed");
+    if (const auto design = tool.Value("--design")) {
+        if (*design == "purple") {
+            settings.AuxDesignPurple = true;
+        } else if (*design == "1" || *design == "2" || *design == "3") {
+            settings.AuxDesign = std::stoi(*design);
         } else {
             return Usage();
         }
     }
+    const QString libraryFolder = tool.Text("--library", {});
 
-    QApplication app(argc, argv);
-    RegisterBuiltInResources();
     PreviewHost host;
     LibraryPlaces places;
     places.ProgramFolder = libraryFolder;
@@ -137,7 +119,7 @@ int main(int argc, char** argv) {
         }
     }
     if (sheet.isNull() || !sheet.save(out)) {
-        std::fprintf(stderr, "could not save %s\n", argv[2]);
+        std::fprintf(stderr, "could not save %s\n", qPrintable(out));
         return 1;
     }
     return 0;

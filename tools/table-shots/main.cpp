@@ -18,10 +18,10 @@
 #include "app/Music.h"
 #include "app/ProgramContext.h"
 #include "app/TForm1.h"
-#include "resources/BuiltInResources.h"
 #include "SeatClicks.h"
+#include "ShotTool.h"
+#include "WindowShot.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -31,19 +31,12 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <algorithm>
 #include <vector>
 #include <memory>
 
 namespace vesrin {
 namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class Autopilot : public QObject {
 public:
@@ -57,7 +50,7 @@ public:
 
 private:
     void Shot(const char* moment) {
-        Wait(250);
+        WaitShotMs(250);
         QScreen* screen = form_.screen();
         const QPoint origin = form_.mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
         const QImage picture =
@@ -129,25 +122,13 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    RegisterBuiltInResources();
-    int size = 1;
-    int speed = 6;
-    QString folder = QStringLiteral(".");
-    bool withSound = false;
-    bool gif = false;
-    bool music = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--music") == 0) music = true;
-        if (std::strcmp(argv[i], "--sound") == 0) withSound = true;
-        if (std::strcmp(argv[i], "--gif") == 0) gif = true;
-    }
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0) size = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--out") == 0) folder = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--speed") == 0) speed = std::atoi(argv[++i]);
-    }
-    QDir().mkpath(folder);
+    ShotTool tool(argc, argv);
+    const int size = tool.Size;
+    const int speed = tool.Number("--speed", 6);
+    const QString folder = tool.OutFolder();
+    const bool withSound = tool.Has("--sound");
+    const bool gif = tool.Has("--gif");
+    const bool music = tool.Has("--music");
 
     // No resource libraries and no settings file: the built-in pictures and defaults.
     QTemporaryDir programFolder;
@@ -176,8 +157,8 @@ int main(int argc, char** argv) {
     form.ApplyWindowSize();
     form.LayoutMainMenu();
     form.show();
-    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) Wait(20);
-    Wait(200);
+    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) WaitShotMs(20);
+    WaitShotMs(200);
     // Each frame of the recording timed: the grab of the window and its encoding.
     std::vector<double> frameMs;
     GameRecorder& recorder = form.Recorder();
@@ -190,9 +171,9 @@ int main(int argc, char** argv) {
     });
     form.StartGame(6);
     Autopilot autopilot(form, *context, folder, size, gif);
-    QTimer::singleShot(600000, &application, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(600000, &tool.Application, [] { QCoreApplication::exit(1); });
     form.AskYesNo = [](const QString&) { return true; };
-    application.exec();
+    tool.Application.exec();
     if (gif && !frameMs.empty()) {
         std::sort(frameMs.begin(), frameMs.end());
         std::printf("gif: %zu timer frames, per frame median %.1f ms, max %.1f ms\n", frameMs.size(),

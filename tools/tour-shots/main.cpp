@@ -12,7 +12,8 @@
 #include "app/TForm1.h"
 #include "app/TourTable.h"
 #include "online/OnlineAccount.h"
-#include "resources/BuiltInResources.h"
+#include "autoplay/ShotTool.h"
+#include "autoplay/WindowShot.h"
 #include "table-shots/SeatClicks.h"
 #include "table/QorCardsButton.h"
 
@@ -25,18 +26,11 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace vesrin {
 namespace {
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool Save(QWidget& window, const QString& file) {
     const QImage picture = window.screen()->grabWindow(0).toImage();
@@ -65,18 +59,11 @@ QorUser Player(const std::string& nick, const std::string& city) {
 
 int main(int argc, char** argv) {
     using namespace vesrin;
-    QApplication application(argc, argv);
-    RegisterBuiltInResources();
-    std::string service = "http://127.0.0.1:8042";
-    QString bot = QStringLiteral("vesrin-bot");
-    QString out = QStringLiteral(".");
-    int table = 3;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--service") == 0) service = argv[++i];
-        else if (std::strcmp(argv[i], "--bot") == 0) bot = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--out") == 0) out = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--table") == 0) table = std::atoi(argv[++i]);
-    }
+    ShotTool tool(argc, argv);
+    const std::string service = tool.Value("--service").value_or("http://127.0.0.1:8042");
+    const QString bot = tool.Text("--bot", QStringLiteral("vesrin-bot"));
+    const QString out = tool.OutFolder();
+    const int table = tool.Number("--table", 3);
 
     const ServiceAddresses addresses = AddressesUnder(service);
     AccountService accounts(SharedServiceClient(), addresses);
@@ -106,7 +93,7 @@ int main(int argc, char** argv) {
     form.LayoutMainMenu();
     form.move(0, 0);
     form.show();
-    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) Wait(20);
+    for (int i = 0; i < 100 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i) WaitShotMs(20);
     form.AskYesNo = [](const QString&) { return true; };
     form.ShowMessage = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
 
@@ -114,9 +101,9 @@ int main(int argc, char** argv) {
     TFTour4* lobby = form.Tour().LobbyWindow();
     if (lobby == nullptr) return 3;
     lobby->move(40, 60);
-    Wait(800);
+    WaitShotMs(800);
     lobby->ButtonSeat[static_cast<std::size_t>(table - 1)][0]->click();
-    Wait(1500);
+    WaitShotMs(1500);
     Save(form, out + QStringLiteral("/tour-lobby.png"));
 
     // Three bots fill the table; the first deal closes the lobby.
@@ -128,7 +115,7 @@ int main(int argc, char** argv) {
                              QStringLiteral("--nick"), QString::fromStdString(players[i].Nick), QStringLiteral("--password"),
                              QString::fromStdString(players[i].Pw), QStringLiteral("--table"), QString::number(table)});
         process->waitForStarted();
-        Wait(1200);
+        WaitShotMs(1200);
         bots.push_back(std::move(process));
     }
 
@@ -136,11 +123,11 @@ int main(int argc, char** argv) {
     GameState& s = context->State;
     bool saved = false;
     for (int i = 0; i < 3000 && !saved; ++i) {
-        Wait(100);
+        WaitShotMs(100);
         if (context->Blocking.Active() || !s.InGame() || !s.TourMode) continue;
         // Into the second trick, waiting on a bot's move with the clocks counting.
         if (s.TrickNo >= 2 && s.Phase >= 1 && s.Phase <= 3 && form.Tour().Clocks().Running() && i % 10 == 0) {
-            Wait(2500);
+            WaitShotMs(2500);
             saved = Save(form, out + QStringLiteral("/tour-game.png"));
             break;
         }
@@ -149,7 +136,7 @@ int main(int argc, char** argv) {
         } else if (s.Phase == PhaseOf::Passing && s.StartState == 2) {
             if (!clicks.PickPassCard(s) && s.Button7.Enabled) form.Button7Click();
         } else if (s.Phase == LocalSeat && s.StartState == 2) {
-            Wait(1500); // the own clock counts a little first
+            WaitShotMs(1500); // the own clock counts a little first
             clicks.PlayCard(s);
         } else if (s.Button7.Enabled && s.Button7.Visible) {
             form.Button7Click();
