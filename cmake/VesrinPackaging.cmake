@@ -121,6 +121,11 @@ if(TARGET vesrin-service)
     install(DIRECTORY ${VESRIN_MUSIC_FOLDER} DESTINATION ${CMAKE_INSTALL_DATADIR}/vesrin-service
             COMPONENT vesrin-service)
   endif()
+  # The download area: the radio catalogue and its pictures library.
+  if(TARGET vesrin_radio_library)
+    install(DIRECTORY ${VESRIN_RADIO_DOWNLOADS} DESTINATION ${CMAKE_INSTALL_DATADIR}/vesrin-service
+            COMPONENT vesrin-service)
+  endif()
 endif()
 
 # Everything the packages take, built without the tests and benchmarks:

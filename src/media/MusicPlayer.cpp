@@ -71,10 +71,13 @@ void MusicPlayer::CheckSongEnd() {
     if (pl_.Create && pl_.Play && stream_.Ended()) NextSong();
 }
 
-std::string MusicFolderAddress(std::string_view serviceAddress) {
+std::string ServiceAreaAddress(std::string_view serviceAddress, std::string_view path) {
     const QUrl service(QString::fromUtf8(serviceAddress.data(), qsizetype(serviceAddress.size())));
     if (!service.isValid() || service.host().isEmpty()) return {};
-    return service.resolved(QUrl(QStringLiteral("/musik/"))).toString(QUrl::FullyEncoded).toStdString();
+    const QUrl area(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    return service.resolved(area).toString(QUrl::FullyEncoded).toStdString();
 }
+
+std::string MusicFolderAddress(std::string_view serviceAddress) { return ServiceAreaAddress(serviceAddress, "/musik/"); }
 
 } // namespace vesrin

@@ -66,5 +66,8 @@ private:
 // The address of the music area on the host of the game web service, from any address
 // of that service: "http://host:port/musik/".
 std::string MusicFolderAddress(std::string_view serviceAddress);
+// Any path on the host of the game web service ("/downloads/..."), from any address of
+// that service; empty when the address names no host.
+std::string ServiceAreaAddress(std::string_view serviceAddress, std::string_view path);
 
 } // namespace vesrin

@@ -1,0 +1,1 @@
+vesrin_fuzz_target(RadioFiles SOURCES RadioFilesFuzz.cpp LIBS vesrin_media_codec)
