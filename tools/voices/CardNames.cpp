@@ -69,18 +69,19 @@ std::vector<VoiceLanguage> VoiceLanguages() {
         Joined("Spa", "es", Order::RankFirst, {"dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez", "jota", "reina", "rey", "as"},
                   " de ", {"diamantes", "corazones", "tréboles", "picas"}),
         // Pinyin with tone numbers: fang1 kuai4 (diamonds), hong2 tao2 (hearts), mei2 hua1
-        // (clubs), hei1 tao2 (spades); jack, queen, king and ace as jie2 ke4, huang2 hou4,
-        // guo2 wang2 and ai4 si1.
+        // (clubs), hei1 tao2 (spades). Players say the court cards and the ace by their
+        // letters ("hei1 tao2 Q" for the queen of spades, "hong2 tao2 A"); the pinyin voice reads
+        // a capital letter the way a Mandarin speaker does (J "zhei", Q "kiu", K "kei", A "ei").
         SuitFirst("Chi", "cmn-latn-pinyin", {"fang1 kuai4", "hong2 tao2", "mei2 hua1", "hei1 tao2"}, " ",
-                  {"er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2", "jie2 ke4", "huang2 hou4",
-                   "guo2 wang2", "ai4 si1"}),
+                  {"er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2", "J", "Q", "K", "A"}),
         Joined("Ita", "it", Order::RankFirst, {"due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "fante", "donna", "re", "asso"},
                   " di ", {"quadri", "cuori", "fiori", "picche"}),
         Czech(),
         // Kana: "supeedo no kuiin" and so on.
         SuitFirst("Jap", "ja", {"ダイヤ", "ハート", "クラブ", "スペード"}, "の",
                   {"に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう", "じゅう", "ジャック", "クイーン", "キング", "エース"}),
-        SuitFirst("Kor", "ko", {"다이아몬드", "하트", "클로버", "스페이드"}, " ",
+        // Players shorten diamonds to "다이아" and read the numbers in Sino-Korean ("하트 칠").
+        SuitFirst("Kor", "ko", {"다이아", "하트", "클로버", "스페이드"}, " ",
                   {"이", "삼", "사", "오", "육", "칠", "팔", "구", "십", "잭", "퀸", "킹", "에이스"}),
     };
 }
