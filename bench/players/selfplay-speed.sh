@@ -35,7 +35,7 @@ for mode in "${modes[@]}"; do
     # shellcheck disable=SC2086
     pin /usr/bin/time -f "cpu %U" -o "$work/time" "$selfplay" --games "$games" --seed "$i" $flags >"$work/out"
     wall+=("$(awk '/^hands per second/ {print $4}' "$work/out")")
-    cpu+=("$(awk -v h="$(awk '/^hands / {print $2}' "$work/out")" '/^cpu/ {if ($2 > 0) printf "%.0f", h / $2}' "$work/time")")
+    cpu+=("$(awk -v h="$(awk '/^hands [0-9]/ {print $2}' "$work/out")" '/^cpu/ {if ($2 > 0) printf "%.0f", h / $2}' "$work/time")")
   done
   printf "%-12s median %8s hands/s by the clock   (%s)\n" "$name" "$(printf '%s\n' "${wall[@]}" | median)" "${wall[*]}"
   printf "%-12s median %8s hands/s of CPU time   (%s)\n" "$name" "$(printf '%s\n' "${cpu[@]}" | median)" "${cpu[*]}"
@@ -45,7 +45,7 @@ if [ "$callgrind" = 1 ]; then
   for mode in "${modes[@]}"; do
     name=${mode%%|*} flags=${mode#*|}
     # shellcheck disable=SC2086
-    hands=$("$selfplay" --games 200 --seed 1 $flags | awk '/^hands / {print $2}')
+    hands=$("$selfplay" --games 200 --seed 1 $flags | awk '/^hands [0-9]/ {print $2}')
     # shellcheck disable=SC2086
     valgrind --tool=callgrind --callgrind-out-file="$work/out" "$selfplay" --games 200 --seed 1 $flags \
       >/dev/null 2>"$work/err"
