@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Hands per second of whole games through the engine (vesrin-selfplay, the decision lists
 # at every seat), on one core, as the median of RUNS runs (default 5) of GAMES games
-# (default 3000) each:
+# (default 5000) each, by the clock (as vesrin-selfplay prints it) and per second of the
+# process's own CPU time (steadier while other work shares the machine):
 #   - "logging off": no log file and no digest (--digest off), the engine and players alone;
 #   - "digest on": the default, which builds every log line to hash it.
 # With --callgrind it also counts the instructions per hand of both modes under
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/../.."
 callgrind=0
 if [ "${1:-}" = "--callgrind" ]; then callgrind=1; shift; fi
 runs=${1:-5}
-games=${2:-3000}
+games=${2:-5000}
 build=$(realpath "${VESRIN_BENCH_BUILD:-build}")
 selfplay="$build/bin/vesrin-selfplay"
 work=$(mktemp -d)
@@ -29,19 +30,22 @@ if "$selfplay" --games 0 --digest off >/dev/null 2>&1; then modes=("logging off|
 
 for mode in "${modes[@]}"; do
   name=${mode%%|*} flags=${mode#*|}
-  all=()
+  wall=() cpu=()
   for i in $(seq "$runs"); do
     # shellcheck disable=SC2086
-    all+=("$(pin "$selfplay" --games "$games" --seed "$i" $flags | awk '/^hands per second/ {print $4}')")
+    pin /usr/bin/time -f "cpu %U" -o "$work/time" "$selfplay" --games "$games" --seed "$i" $flags >"$work/out"
+    wall+=("$(awk '/^hands per second/ {print $4}' "$work/out")")
+    cpu+=("$(awk -v h="$(awk '/^hands [0-9]/ {print $2}' "$work/out")" '/^cpu/ {if ($2 > 0) printf "%.0f", h / $2}' "$work/time")")
   done
-  printf "%-12s median %8s hands/s   (%s)\n" "$name" "$(printf '%s\n' "${all[@]}" | median)" "${all[*]}"
+  printf "%-12s median %8s hands/s by the clock   (%s)\n" "$name" "$(printf '%s\n' "${wall[@]}" | median)" "${wall[*]}"
+  printf "%-12s median %8s hands/s of CPU time   (%s)\n" "$name" "$(printf '%s\n' "${cpu[@]}" | median)" "${cpu[*]}"
 done
 
 if [ "$callgrind" = 1 ]; then
   for mode in "${modes[@]}"; do
     name=${mode%%|*} flags=${mode#*|}
     # shellcheck disable=SC2086
-    hands=$("$selfplay" --games 200 --seed 1 $flags | awk '/^hands / {print $2}')
+    hands=$("$selfplay" --games 200 --seed 1 $flags | awk '/^hands [0-9]/ {print $2}')
     # shellcheck disable=SC2086
     valgrind --tool=callgrind --callgrind-out-file="$work/out" "$selfplay" --games 200 --seed 1 $flags \
       >/dev/null 2>"$work/err"

@@ -11,17 +11,19 @@ namespace vesrin {
 
 void GameFlow::ShuffleDeck() {
     // Draw numbers 1..52 one at a time and reject those already drawn, so position p gets
-    // the card of the p-th distinct number.
+    // the card of the p-th distinct number. Every draw writes its card at the next free
+    // position and only a new number moves on past it: one loop without a branch on
+    // whether the number was drawn before, which no processor can guess.
     bool drawn[53] = {};
-    for (int pos = 1; pos <= 52; ++pos) {
-        int n = random_.Uniform(52);
-        while (drawn[n]) n = random_.Uniform(52);
-        drawn[n] = true;
+    for (int pos = 1; pos <= 52;) {
+        const int n = random_.Uniform(52);
         // Deck number n is rank (n - 1) / 4 + 1 of suit (n - 1) % 4 + 1.
         const BitCard& card = CardFactsOfBit(SuitShift((n - 1) % 4 + 1) + (n - 1) / 4);
         state_.Deck[pos] = card.Card;
         state_.DeckRank[pos] = card.Rank;
         state_.DeckPenalty[pos] = card.Penalty;
+        pos += drawn[n] ? 0 : 1;
+        drawn[n] = true;
     }
 }
 

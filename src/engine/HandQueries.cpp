@@ -22,6 +22,14 @@ bool HoldsSuit(const GameState& state, int seat, unsigned char suit) {
 
 int SlotOfCard(const GameState& state, int seat, CardCode card) {
     const auto& cards = CardsOf(state, seat);
+    // A sorted hand's set names the slot at once; the slot itself confirms it, so a hand
+    // whose slots were changed and not yet sorted falls back to the scan.
+    const CardMask bit = BitOf(card);
+    const CardMask hand = state.HandSets[static_cast<std::size_t>(seat)];
+    if ((hand & bit) != 0) {
+        const int slot = SlotInSortedHand(hand, bit);
+        if (slot <= CardsPerHand && cards[slot] == card) return slot;
+    }
     int found = 0;
     for (int slot = 1; slot <= CardsPerHand; ++slot)
         if (cards[slot] == card) found = slot;

@@ -12,7 +12,8 @@ namespace vesrin {
 // engine's card sets (engine/CardSet.h) answer them with a shift and a count. A suit's
 // bits are its 16-bit field shifted down: bit r - 1 for RankValue r.
 constexpr unsigned SuitOf(CardMask mask, int suit) { return static_cast<unsigned>((mask >> SuitShift(suit)) & SuitBits); }
-constexpr int Count(unsigned suitBits) { return SuitCardCount(suitBits); }
+// The number of bits; a suit's bits take the short way.
+constexpr int Count(unsigned bits) { return bits >> 14 == 0 ? SuitCardCount(bits) : CardCount(bits); }
 // Lowest / highest RankValue in a suit's bits (the bits must not be empty).
 inline int LowestRank(unsigned suitBits) { return std::countr_zero(suitBits) + 1; }
 inline int HighestRank(unsigned suitBits) { return 32 - std::countl_zero(suitBits); }

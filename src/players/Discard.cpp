@@ -1,17 +1,20 @@
 #include "players/Discard.h"
 
+#include <algorithm>
+
 namespace vesrin {
 
 double SuitDanger(const CardSets& sets, int suit) {
     const unsigned out = SuitOf(sets.Unseen(), suit);
     const int n = Count(out);
     if (n == 0) return 0.0;
+    // The largest lead of unseen cards below one of the seat's cards over the seat's own
+    // cards below it (never negative; the two has nothing below it).
     int own = 0;
     int gap = 0;
     for (unsigned bits = SuitOf(sets.Hand, suit); bits != 0; bits &= bits - 1) {
-        const int rank = LowestRank(bits);
-        const int lower = Count(out & RanksBelow(rank));
-        if (rank != 1 && lower > own && lower - own > gap) gap = lower - own;
+        const int lower = Count(out & RanksBelow(LowestRank(bits)));
+        gap = std::max(gap, lower - own);
         ++own;
     }
     return static_cast<double>(gap) / static_cast<double>(n);
