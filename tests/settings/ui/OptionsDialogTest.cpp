@@ -2,15 +2,20 @@
 
 #include "TestLibrary.h"
 #include "settings/SpeedDialog.h"
+#include "table/HintBalloon.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -366,6 +371,24 @@ TEST_F(OptionsFallbacks, TheWindowSizeListHoldsOnlyWhatTheScreenAllows) {
     EXPECT_EQ(dialog->ComboBoxSize->itemData(2, Qt::ToolTipRole).toString(), "990 x 650");
     EXPECT_EQ(dialog->ComboBoxSize->itemData(1, Qt::ToolTipRole).toString(), "");
     EXPECT_EQ(dialog->ComboBoxSize->toolTip(), "990 x 650");
+}
+
+TEST_F(OptionsFallbacks, TheWindowSizeListsTipsComeUpInTheProgramsOwnHint) {
+    PlainHints hints;
+    hints.Install();
+    auto dialog = Open(QSize(1280, 800));
+    dialog->show();
+    dialog->ComboBoxSize->showPopup();
+    QAbstractItemView* list = dialog->ComboBoxSize->view();
+    const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &rest);
+    ASSERT_NE(hints.Shown(), nullptr);
+    EXPECT_EQ(hints.Shown()->text(), "990 x 650");
+    EXPECT_LE(hints.RemainingMs(), 5000);
+    EXPECT_FALSE(QToolTip::isVisible()) << "not the platform's tip with its own time-out";
+    dialog->ComboBoxSize->hidePopup();
+    EXPECT_EQ(hints.Shown(), nullptr) << "the list has gone, and its hint with it";
 }
 
 TEST_F(OptionsFallbacks, ASizeTheScreenCannotHoldIsNotShownAsChosen) {
