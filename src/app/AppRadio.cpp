@@ -119,8 +119,9 @@ void TForm1::DrawRadioPicture() {
     QString hint = WordText(Word::MiscRadioCaption, language);
     if (state.CanUse) hint += QStringLiteral(": ") + QString::fromStdString(Cp1251ToUtf8(state.Name));
     ImRadio->setToolTip(hint);
-    // In the lower right corner of the table, clear of the hands and the score tablets.
-    ImRadio->move(context_.Scale.TableWidth - kTableRadioWidth - 10, context_.Scale.TableHeight - kTableRadioHeight - 6);
+    // In the upper right corner of the table, clear of the hands, the score tablets and
+    // the step buttons.
+    ImRadio->move(context_.Scale.TableWidth - kTableRadioWidth - 10, 10);
     ImRadio->show();
     ImRadio->raise();
 }

@@ -18,13 +18,18 @@ QImage TableRadioPicture(RadioLamp lamp) {
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     const QImage shelf(BuiltInResourcePath(QStringLiteral("GPolkaNw")));
-    const QImage radio(BuiltInResourcePath(QStringLiteral("GRadioA")));
     const char* lampName = lamp == RadioLamp::Unavailable ? "GRadioB" : lamp == RadioLamp::Off ? "GRadioR" : "GRadioG";
-    const QImage light(BuiltInResourcePath(QString::fromLatin1(lampName)));
+    // The radio and its lamp one and a half times their size, so the radio holds its own
+    // on the wide shelf.
+    QImage radio = QImage(BuiltInResourcePath(QStringLiteral("GRadioA"))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter lampPainter(&radio);
+        lampPainter.drawImage(QPoint(0, 0), QImage(BuiltInResourcePath(QString::fromLatin1(lampName))));
+    }
+    radio = radio.scaled(radio.size() * 3 / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.drawImage(QPoint(0, kTableRadioHeight - shelf.height()), shelf);
-    const QPoint at((kTableRadioWidth - radio.width()) / 2, kTableRadioHeight - shelf.height() - radio.height() + 14);
-    p.drawImage(at, radio);
-    p.drawImage(at, light);
+    p.drawImage(QPoint((kTableRadioWidth - radio.width()) / 2, kTableRadioHeight - shelf.height() - radio.height() + 14),
+                radio);
     return picture;
 }
 

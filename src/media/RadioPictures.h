@@ -22,7 +22,7 @@ RadioLamp LampOf(const TRadio& radio);
 // ("GRadioB", "GRadioR", "GRadioG") drawn over the radio.
 QImage TableRadioPicture(RadioLamp lamp);
 inline constexpr int kTableRadioWidth = 220;
-inline constexpr int kTableRadioHeight = 100;
+inline constexpr int kTableRadioHeight = 120;
 
 // A picture of the radio library; null when the library has none.
 QImage RadioLibraryPicture(const ResourceLibrary& library, const QString& name);

@@ -47,7 +47,8 @@ TFormRadio::TFormRadio(InternetRadio& radio, const LibraryPlaces& places, Langua
     setObjectName(QStringLiteral("TFormRadio"));
     setWindowTitle(WordText(Word::MiscRadioCaption, language));
     setFixedSize(540, 340);
-    setStyleSheet(QStringLiteral("TFormRadio { background: rgb(28, 38, 60); } QLabel { color: rgb(240, 240, 240); }"));
+    setStyleSheet(QStringLiteral("QDialog#TFormRadio { background-color: rgb(28, 38, 60); } "
+                                 "QDialog#TFormRadio > QLabel { color: rgb(240, 240, 240); }"));
     if (auto opened = ResourceLibrary::Open(QStringLiteral("QorRadio02.dll"), places))
         library_ = std::make_unique<ResourceLibrary>(std::move(*opened));
 
@@ -98,6 +99,14 @@ TFormRadio::TFormRadio(InternetRadio& radio, const LibraryPlaces& places, Langua
     ButtonOk = new TQorCardsButton(WordText(Word::RadioOk, language), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(394, 290, 120, 34);
+    for (TQorCardsButton* button : {ButtonMinus, ButtonPlus, ButtonOk}) {
+        button->FontColor = Qt::white;
+        button->ColorMouse = QColor(255, 255, 0);
+        QFont font = button->font();
+        font.setBold(true);
+        font.setPixelSize(button == ButtonOk ? 16 : 20);
+        button->setFont(font);
+    }
     connect(ButtonMinus, &QPushButton::clicked, this, [this] { radio_.VolumeDown(); });
     connect(ButtonPlus, &QPushButton::clicked, this, [this] { radio_.VolumeUp(); });
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -75,8 +75,7 @@ TEST_F(RadioStartTest, TheTablePictureSwitchesTheRadioAndTheTuneGoesOff) {
     PlayerButton& picture = *form->ImRadio;
     ASSERT_TRUE(picture.isVisible());
     EXPECT_EQ(picture.toolTip(), QStringLiteral("Qor Internet-Radio: Radio Monte Carlo"));
-    EXPECT_EQ(picture.geometry().bottomRight(),
-              QPoint(context->Scale.TableWidth - 11, context->Scale.TableHeight - 7));
+    EXPECT_EQ(picture.geometry().topRight(), QPoint(context->Scale.TableWidth - 11, 10));
     const QImage off = picture.Picture();
 
     QTest::mouseClick(&picture, Qt::LeftButton);

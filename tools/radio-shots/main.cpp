@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the radio picture is not shown (table scale %.2f)\n", context.Scale.Scale);
         return 1;
     }
+    WaitShotMs(500);
     QImage off = GrabOnScreen(window);
     off.save(QDir(out).filePath(QStringLiteral("radio-table-off-%1.png").arg(name)));
     QTest::mouseClick(window.ImRadio, Qt::LeftButton);
