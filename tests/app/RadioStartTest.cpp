@@ -4,6 +4,8 @@
 #include "media/InternetRadio.h"
 #include "media/PlayerButtons.h"
 #include "media/TFormRadio.h"
+#include "settings/OptionsDialog.h"
+#include "settings/OptionsWidgets.h"
 #include "settings/SettingsFile.h"
 #include "table/Attention.h"
 #include "table/QorCardsButton.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -175,6 +178,36 @@ TEST_F(RadioStartTest, FromTheServerWithoutAServiceTheRadioIsUnavailable) {
     Start(true);
     EXPECT_FALSE(Radio().CanUse) << "the catalogue on disk is not used when the list comes from the server";
     EXPECT_FALSE(fs::exists(ProgramFolder() / "QorRadio.ser"));
+}
+
+TEST_F(RadioStartTest, ChangingWhereTheStationListComesFromSetsTheRadioUpAgain) {
+    PutRadioFiles();
+    Start(true);
+    ASSERT_FALSE(Radio().CanUse);
+    auto chooseList = [](int item) {
+        return [item](QWidget& window) {
+            auto& options = dynamic_cast<TFormOptions&>(window);
+            options.RadioRadioList->Item(item)->click();
+            options.ButtonOk->click();
+        };
+    };
+    {
+        ModalScript script({chooseList(1)});
+        form->MOptionsClick();
+        ASSERT_TRUE(script.Done());
+    }
+    EXPECT_FALSE(context->Options.RadioListFromServer);
+    EXPECT_TRUE(Radio().CanUse) << "from disk the radio's files are there";
+    context->Radio->VolumeUp();
+    {
+        ModalScript script({chooseList(0)});
+        form->MOptionsClick();
+        ASSERT_TRUE(script.Done());
+    }
+    EXPECT_FALSE(Radio().CanUse) << "from the server without a service";
+    const auto saved = ReadFileBytes(ProgramFolder() / "QorRadio.ini");
+    ASSERT_TRUE(saved) << "what the radio had is kept before it is set up again";
+    EXPECT_NE(saved->find("\r\n40\r\n"), std::string::npos);
 }
 
 } // namespace
