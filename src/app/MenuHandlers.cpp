@@ -3,6 +3,7 @@
 
 #include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
+#include "app/AppRadio.h"
 #include "app/AppRecords.h"
 #include "app/MainMenu.h"
 #include "app/MenuChatNews.h"
@@ -86,8 +87,7 @@ void TForm1::ConnectMenus() {
     connect(Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(About, &QAction::triggered, this, &TForm1::AboutClick);
     connect(MLinks, &QAction::triggered, this, &TForm1::MLinksClick);
-    // The radio and the chat are enabled once the start picture is left; the radio is
-    // not part of this program yet.
+    // The radio and the chat are enabled once the start picture is left.
     MRadio->setEnabled(false);
     MChat->setEnabled(false);
 
@@ -118,8 +118,9 @@ void TForm1::LeaveStartPicture() {
     if (s.CurrentScreen != Screen::Intro || !Image1->Composed() || context_.Blocking.Active()) return;
     Timer1.stop();
     ApplyWindowSize();
-    // The internet radio may start here once it is part of the program.
     s.CurrentScreen = Screen::Menu;
+    StartRadioAfterIntro(*this, context_);
+    MRadio->setEnabled(true);
     MChat->setEnabled(true);
     LayoutMainMenu();
     s.Timer1 = {true, 20};
@@ -208,7 +209,20 @@ void TForm1::MOptionsClick() {
     PlayEffect("WOpenFo");
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(DesignWidth, DesignHeight);
+    const bool listFromServer = context_.Options.RadioListFromServer;
     ShowOptionsDialog(context_.Options, Host(), context_.Places, available, this);
+    // A changed way of reading the station list sets the radio up again; so does a
+    // download of its files while it was unavailable from disk.
+    const bool unavailable = context_.Radio && !context_.Radio->State().CanUse;
+    if (listFromServer != context_.Options.RadioListFromServer || (unavailable && !listFromServer)) {
+        // What was changed in this run is kept before the files are read again.
+        if (context_.Radio) {
+            context_.Radio->Release();
+            context_.Radio->Save();
+        }
+        InitRadio(*this, context_);
+        if (context_.Radio) context_.Radio->PlayIfEnabled();
+    }
 }
 
 void TForm1::Button11Click() { close(); }
@@ -268,7 +282,9 @@ void TForm1::AboutClick() {
 }
 
 void TForm1::MRadioClick() {
-    // The radio window comes with the internet radio.
+    if (context_.Blocking.Active()) return;
+    PlayEffect("WOpenFo");
+    ShowRadioWindow(*this, context_);
 }
 
 void TForm1::MChatClick() {

@@ -9,6 +9,7 @@
 #include "online/OnlineSession.h"
 #include "online/WorldLists.h"
 #include "media/BackgroundTune.h"
+#include "media/InternetRadio.h"
 #include "media/MusicPlayer.h"
 #include "settings/Settings.h"
 #include "table/PictureStores.h"
@@ -56,6 +57,8 @@ struct ProgramContext {
     // program makes both, a window made without them has no music.
     std::unique_ptr<MusicPlayer> Music;
     std::unique_ptr<BackgroundTune> Tune;
+    // The internet radio; the program makes it, a window made without it has no radio.
+    std::unique_ptr<InternetRadio> Radio;
     ProgramHooks Hooks;
     // Tests: flights land at once (pauses are made instant in Blocking).
     bool InstantFlights = false;

@@ -50,6 +50,7 @@ Program MakeProgram(const std::filesystem::path& programFolder, std::unique_ptr<
     PrepareOnlineSession(context);
     context.Music = std::make_unique<MusicPlayer>();
     context.Tune = std::make_unique<BackgroundTune>(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    context.Radio = std::make_unique<InternetRadio>();
 
     program.Window = std::make_unique<TForm1>(context);
     TForm1& window = *program.Window;

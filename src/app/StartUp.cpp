@@ -2,6 +2,7 @@
 
 #include "app/AppOnline.h"
 #include "app/AppOptionsHost.h"
+#include "app/AppRadio.h"
 #include "app/Music.h"
 #include "app/StartTrace.h"
 #include "app/TForm1.h"
@@ -39,9 +40,6 @@ void SetHintLook() {
     QToolTip::setPalette(palette);
     if (!dynamic_cast<HintTimingStyle*>(QApplication::style())) QApplication::setStyle(new HintTimingStyle);
 }
-
-// The steps of the features that come with later parts of the program.
-void InitRadio() {}
 
 // The language read from the settings, unless the records file says otherwise.
 void SettleLanguage(ProgramContext& context) {
@@ -97,7 +95,7 @@ void StartUp(TForm1& window, ProgramContext& context) {
     window.update();
 
     NoteStartMoment("background");
-    InitRadio();
+    InitRadio(window, context);
     window.ApplyButtonLook();
     SetHintLook();
 

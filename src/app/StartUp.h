@@ -11,7 +11,7 @@ struct ProgramContext;
 // written), the table background, the button look, the hints, the settings applied to
 // the window (fonts, cursors, texts), the start announcement, the start count, the
 // silent sign-in with the remembered account, the music playlist and the background tune.
-// The internet radio comes later: its step is a call that does nothing yet.
+// The internet radio is set up after the background: whether it can be used, its settings.
 void StartUp(TForm1& window, ProgramContext& context);
 
 } // namespace vesrin

@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
-#include "media/PlayerButtons.h"
 
 #include "app/AppOptionsHost.h"
+#include "app/AppRadio.h"
 #include "app/ClickEffect.h"
 #include "app/GameRecorder.h"
 #include "app/MainMenu.h"
@@ -9,6 +9,7 @@
 #include "app/StartPicture.h"
 #include "app/StartTrace.h"
 #include "app/TourTable.h"
+#include "media/PlayerButtons.h"
 #include "table/Attention.h"
 #include "table/WordText.h"
 
@@ -114,6 +115,10 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The radio's stream goes and its settings are written as the window goes; it stops
+    // asking the window to redraw.
+    SaveRadio(context_);
+    if (context_.Radio) context_.Radio->Changed = nullptr;
     // The links go before the engine they feed.
     link_.reset();
     tour_.reset();
@@ -254,6 +259,7 @@ void TForm1::LayoutTable() {
     }
     view_->LayoutTable();
     DrawPlayerButtons();
+    DrawRadioPicture();
 }
 
 void TForm1::ClearTable() {
@@ -270,6 +276,7 @@ void TForm1::ClearTable() {
     if (tour_) tour_->HideClocks();
     HideChatLine();
     balloons_.CloseAll();
+    if (ImRadio) ImRadio->hide();
     update();
 }
 
@@ -283,6 +290,7 @@ void TForm1::LayoutMainMenu() {
     Menu->lower();
     if (ChatNews) ChatNews->MenuLaidOut(entering);
     DrawPlayerButtons();
+    DrawRadioPicture();
 }
 
 void TForm1::StartGame(int profileSlot) {

@@ -34,6 +34,7 @@ namespace vesrin {
 class AppOptionsHost;
 class GameRecorder;
 class TourTable;
+class PlayerButton;
 class PlayerButtons;
 class PasswordNetworkHook;
 class MainMenu;
@@ -240,6 +241,13 @@ public:
     // DrawPlayerButtons: the music player's buttons for the screen and the table scale.
     void DrawPlayerButtons();
     PlayerButtons* Player() { return playerButtons_.get(); }
+    // --- the internet radio (AppRadio.cpp) ---
+    // The radio on its shelf beside the table: a click switches the radio on or off.
+    PlayerButton* ImRadio = nullptr;
+    // Shown at the table when the table scale is 1.6 or more, with the lamp of the
+    // radio's state and the station in its hint.
+    void DrawRadioPicture();
+
     // BackgroundMusic: starts the built-in tune (only while the music option is on) or
     // stops it.
     void BackgroundMusic(bool play);

@@ -4,6 +4,7 @@
 #include "base/FileBytes.h"
 #include "base/SafeFile.h"
 
+#include <QResource>
 #include <QUrl>
 
 #include <system_error>
@@ -20,6 +21,21 @@ std::filesystem::path RadioPlaces::Find(std::string_view file) const {
     return {};
 }
 
+namespace {
+
+// The pictures library must open as a resource archive; it is released again at once,
+// the window opens it when it needs its pictures.
+bool LibraryOpens(const std::filesystem::path& file) {
+    if (file.empty()) return false;
+    const QString path = QString::fromStdString(file.string());
+    const QString root = QStringLiteral("/vesrin-radio-check");
+    if (!QResource::registerResource(path, root)) return false;
+    QResource::unregisterResource(path, root);
+    return true;
+}
+
+} // namespace
+
 InternetRadio::InternetRadio(QObject* parent) : QObject(parent) {}
 
 InternetRadio::~InternetRadio() { Release(); }
@@ -28,7 +44,7 @@ bool InternetRadio::Init(const RadioPlaces& places, bool listFromServer, const C
     stream_.Release();
     places_ = places;
     catalogue_.clear();
-    bool canUse = !places.Find(kRadioLibraryFile).empty();
+    bool canUse = LibraryOpens(places.Find(kRadioLibraryFile));
     if (canUse && listFromServer) {
         const std::optional<std::string> bytes = download ? download() : std::nullopt;
         const std::filesystem::path target = places.ParentFolder / kRadioServerCatalogueFile;

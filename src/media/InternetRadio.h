@@ -59,7 +59,8 @@ public:
     // InitRadio: decides whether the radio can be used and loads its settings. With the
     // list read from the server the catalogue is downloaded into "QorRadio.ser" and the
     // radio is usable only when that worked; otherwise "QorRadio.rad" must be found. The
-    // pictures library must be found either way. Without it all the radio is off.
+    // pictures library must be found and open as a resource archive either way. Without
+    // them all the radio is off.
     bool Init(const RadioPlaces& places, bool listFromServer, const CatalogueDownload& download);
 
     // ListStations: the stations of the filter entry, the current station selected; when

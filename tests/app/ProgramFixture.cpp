@@ -10,6 +10,8 @@
 namespace vesrin::test {
 
 void ProgramTest::MakeProgram(bool start) {
+    // A program made again: the old window goes before the state it was made on.
+    form.reset();
     auto player = std::make_unique<SilentSoundPlayer>(0);
     sound = player.get();
     Program program = vesrin::MakeProgram(files.folder.Path(), std::move(player));

@@ -4,6 +4,8 @@ namespace vesrin::test {
 
 void TableWindowTest::MakeWindow(int windowSize, bool flights) {
     ASSERT_TRUE(folder.isValid());
+    // A window made again goes before the state it was made on.
+    form.reset();
     context = std::make_unique<ProgramContext>();
     context->Options.WindowSize = windowSize;
     context->Options.Speed = 6;

@@ -23,7 +23,14 @@ class RadioFolders {
 public:
     RadioFolders() {
         fs::create_directories(Program());
-        WriteBytes(Program() / "QorRadio02.dll", "library");
+        PutLibrary();
+    }
+    // The pictures library as the build makes it.
+    void PutLibrary() const {
+        const char* binary = std::getenv("VESRIN_BINARY_DIR");
+        if (binary == nullptr) return;
+        fs::copy_file(fs::path(binary) / "bin/QorRadio02.dll", Program() / "QorRadio02.dll",
+                      fs::copy_options::overwrite_existing);
     }
     fs::path Program() const { return root_ / "Vesrin"; }
     fs::path Parent() const { return root_.Path(); }
@@ -140,8 +147,11 @@ TEST(InternetRadio, FromTheServerWithoutAServiceTheRadioIsUnavailableEvenWithThe
     fs::remove(folders.Program() / "QorRadio02.dll");
     InternetRadio noLibrary;
     EXPECT_FALSE(noLibrary.Init(folders.Places(), false, {}));
+    WriteBytes(folders.Program() / "QorRadio02.dll", "not a resource archive");
+    InternetRadio damagedLibrary;
+    EXPECT_FALSE(damagedLibrary.Init(folders.Places(), false, {}));
     fs::remove(folders.Parent() / "QorRadio.rad");
-    WriteBytes(folders.Program() / "QorRadio02.dll", "library");
+    folders.PutLibrary();
     InternetRadio noCatalogue;
     EXPECT_FALSE(noCatalogue.Init(folders.Places(), false, {}));
 }

@@ -103,7 +103,7 @@ TEST(WordTable, SharedEnglishTextsAreSeparateRows) {
       {"Please, wait...", {"AdvPleaseWait", "WaitPleaseWait"}},
       {"Close", {"AdvClose", "AccClose", "SideClose", "TourClose"}},
       {"Nick", {"WorldNick", "AccNick", "TourNick"}},
-      {"Country", {"WorldCountry", "AccCountry"}},
+      {"Country", {"WorldCountry", "AccCountry", "RadioCountryLabel"}},
       {"City", {"WorldCity", "AccCity", "TourCity"}},
       {"Sex", {"WorldSex", "AccSex"}},
       {"Carpet", {"BackCarpet", "BgCarpet"}},

@@ -1,7 +1,8 @@
 // vesrin-radio-art OUT_FOLDER CATALOGUE [FLAG_FOLDER]
 //
 // Draws the pictures of the radio library into OUT_FOLDER with a resource list
-// (radio.qrc, every name lower-cased at the archive's root) for the resource compiler:
+// (radio.qrc, every name lower-cased at the archive's root, without an extension) for the
+// resource compiler:
 // the on and off switch, the eleven volume steps, the logo frame, a flag for every entry
 // of the country filter, the generic logo and a logo for every station of the catalogue
 // (its name lettered on a badge of its own colour). The flags come from the system's free
@@ -60,7 +61,9 @@ struct Output {
 
     bool Finish() const {
         QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-        for (const QString& name : Names) qrc += "  <file>" + name.toUtf8() + "</file>\n";
+        // The resource is known by its name alone, without the file's extension.
+        for (const QString& name : Names)
+            qrc += "  <file alias=\"" + name.chopped(4).toUtf8() + "\">" + name.toUtf8() + "</file>\n";
         qrc += "</qresource>\n</RCC>\n";
         QFile out(QDir(Folder).filePath("radio.qrc"));
         return out.open(QIODevice::WriteOnly) && out.write(qrc) == qrc.size();
