@@ -218,5 +218,36 @@ TEST_F(TourTableWindow, ATableServerThatDoesNotAnswerFreesTheSeatWithAMessage) {
     EXPECT_FALSE(State().InGame());
 }
 
+TEST_F(TourTableWindow, ExitToMenuBeforeTheTableEndsBooksTheGameTheServerCounts) {
+    SitDownWithBots(2); // a table that plays to 50
+    ASSERT_TRUE(WaitUntil([&] { return State().InGame() && State().TourMode; }));
+    // The player at seat 1 sums the game up and leaves for the menu at once, without
+    // waiting for the server to end the table.
+    QElapsedTimer clock;
+    clock.start();
+    while (State().Phase != PhaseOf::LimitReached && clock.elapsed() < 240000) {
+        if (!context->Blocking.Active()) LocalMove();
+        if (State().Phase == PhaseOf::LimitReached) break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(State().Phase, PhaseOf::LimitReached);
+    Step();
+    ASSERT_EQ(State().Phase, PhaseOf::GameFinished);
+    const int ownSumUp = State().GameScore;
+    form->Button8Click();
+
+    ASSERT_TRUE(recorded.has_value());
+    const ServiceReply standing = SharedServiceClient().Send(PlainAddress(addresses_.Tour), StandingRead(kServiceGameId, "Hana"));
+    const std::optional<Standing> after = ReadStanding(standing.Body);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->Kon, 1) << "the game was counted once";
+    EXPECT_EQ(recorded->GameResult, after->Score) << "the result the standing gained, not 0";
+    EXPECT_EQ(recorded->GameResult, ownSumUp) << "the server's referee sums up as the table did";
+    EXPECT_EQ(recorded->TournamentRating, static_cast<double>(after->Rating));
+    ASSERT_NE(form->Tour().Lobby(), nullptr);
+    EXPECT_EQ(form->Tour().Lobby()->Player().Kon, 1) << "the lobby reads the standing with the game";
+    EXPECT_EQ(form->Tour().Lobby()->Player().Score, after->Score);
+}
+
 } // namespace
 } // namespace vesrin::test
