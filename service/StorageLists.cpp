@@ -248,7 +248,11 @@ bool Storage::AddTourResults(const std::vector<TourResult>& results) {
         const std::string nick = account ? account->Nick : r.Nick;
         StandingRow row = Standing(nick).value_or(StandingRow{nick, "X", "X", 0, 0, 0});
         if (account) {
-            row.Country = account->Country1.empty() ? "X" : account->Country1;
+            // The country code draws the flag beside the name; an account without one
+            // keeps its country as given.
+            row.Country = !account->Country2.empty() ? account->Country2
+                          : account->Country1.empty() ? "X"
+                                                      : account->Country1;
             row.City = account->City.empty() ? "X" : account->City;
             row.Sex = account->Sex.empty() ? "X" : account->Sex.substr(0, 1);
         }

@@ -247,6 +247,14 @@ TEST_F(TourTableWindow, ExitToMenuBeforeTheTableEndsBooksTheGameTheServerCounts)
     ASSERT_NE(form->Tour().Lobby(), nullptr);
     EXPECT_EQ(form->Tour().Lobby()->Player().Kon, 1) << "the lobby reads the standing with the game";
     EXPECT_EQ(form->Tour().Lobby()->Player().Score, after->Score);
+
+    // The tournament top ten draws the player's flag and sex sign from the account.
+    const ServiceReply top = SharedServiceClient().Send(PlainAddress(addresses_.Tour), TourTopTenRead('k', kServiceGameId));
+    const TourTopTen entries = ReadTourTopTen(top.Body);
+    const auto hana = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.Nick == "Hana"; });
+    ASSERT_NE(hana, entries.end());
+    EXPECT_EQ(hana->Country, "1-030");
+    EXPECT_EQ(hana->R07, "W");
 }
 
 } // namespace
