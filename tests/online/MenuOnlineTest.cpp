@@ -44,6 +44,18 @@ protected:
         ASSERT_TRUE(reply.Connected);
     }
     QString PanelHint() const { return form->Menu->ImClock2->toolTip(); }
+    // The account window from the menu's icon, with one click in it before it closes.
+    void InAccountWindow(const std::function<void(TFAcc1&)>& click) {
+        ModalScript script({[click](QWidget& window) {
+            auto* account = qobject_cast<TFAcc1*>(&window);
+            ASSERT_NE(account, nullptr);
+            click(*account);
+            account->accept();
+        }});
+        form->ImAcClick();
+        ASSERT_TRUE(script.Done());
+        EXPECT_EQ(script.Unexpected(), 0);
+    }
     // A program made again (the window goes before the state it uses).
     void RemakeProgram() {
         form.reset();
@@ -153,16 +165,7 @@ TEST_F(MenuOnlineTest, TheFifthRowCarriesTheAccountStarAndTheIconItsLamp) {
     EXPECT_EQ(LampColour(Menu().ImAc->Picture()), LampColour("LampY24"));
 
     // The account window from the icon: "Play global rating" turns star and lamp green.
-    {
-        ModalScript play({[](QWidget& window) {
-            auto* account = qobject_cast<TFAcc1*>(&window);
-            ASSERT_NE(account, nullptr);
-            account->PlayForAccount->click();
-            account->accept();
-        }});
-        form->ImAcClick();
-        ASSERT_TRUE(play.Done());
-    }
+    InAccountWindow([](TFAcc1& window) { window.PlayForAccount->click(); });
     ASSERT_EQ(State().AccountState, 3);
     EXPECT_EQ(row.Glyph, BuiltInPicture(QStringLiteral("StarG0")));
     EXPECT_EQ(LampColour(Menu().ImAc->Picture()), LampColour("LampG24"));
@@ -176,14 +179,7 @@ TEST_F(MenuOnlineTest, TheFifthRowCarriesTheAccountStarAndTheIconItsLamp) {
     form->Host().ApplyNetMode();
 
     // Signing out takes the star away and lights the red lamp.
-    ModalScript signOut({[](QWidget& window) {
-        auto* account = qobject_cast<TFAcc1*>(&window);
-        ASSERT_NE(account, nullptr);
-        account->ButtonSignIn->click();
-        account->accept();
-    }});
-    form->ImAcClick();
-    ASSERT_TRUE(signOut.Done());
+    InAccountWindow([](TFAcc1& window) { window.ButtonSignIn->click(); });
     ASSERT_EQ(State().AccountState, 1);
     EXPECT_TRUE(row.Glyph.isNull());
     EXPECT_EQ(LampColour(Menu().ImAc->Picture()), LampColour("LampR24"));
