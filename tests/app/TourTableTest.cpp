@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <sys/prctl.h>
 
@@ -222,15 +223,28 @@ TEST_F(TourTableWindow, ExitToMenuBeforeTheTableEndsBooksTheGameTheServerCounts)
     SitDownWithBots(2); // a table that plays to 50
     ASSERT_TRUE(WaitUntil([&] { return State().InGame() && State().TourMode; }));
     // The player at seat 1 sums the game up and leaves for the menu at once, without
-    // waiting for the server to end the table.
+    // waiting for the server to end the table. The server is held up from the sweep of
+    // each hand's last trick until the hand is accounted: at the end of the game the end
+    // of the hand reaches it only while the program already asks for the standing.
+    const auto service = static_cast<pid_t>(service_->ProcessId());
+    struct Resume {
+        pid_t Pid;
+        ~Resume() { ::kill(Pid, SIGCONT); }
+    } resume{service};
+    bool held = false;
     QElapsedTimer clock;
     clock.start();
     while (State().Phase != PhaseOf::LimitReached && clock.elapsed() < 240000) {
         if (!context->Blocking.Active()) LocalMove();
+        if (!held && State().TrickNo == 14) held = ::kill(service, SIGSTOP) == 0;
+        if (held && State().Phase == PhaseOf::HandAccounted) held = ::kill(service, SIGCONT) != 0;
         if (State().Phase == PhaseOf::LimitReached) break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     ASSERT_EQ(State().Phase, PhaseOf::LimitReached);
+    ASSERT_TRUE(held) << "the server has not seen the end of the last hand";
+    QTimer::singleShot(500, [service] { ::kill(service, SIGCONT); });
+    ASSERT_NE(form->Tour().Link().TableLinkState(), TableServerLink::Finished);
     Step();
     ASSERT_EQ(State().Phase, PhaseOf::GameFinished);
     const int ownSumUp = State().GameScore;
