@@ -51,7 +51,8 @@ QString SchemaText(bool postgres) {
                " score BIGINT, kon BIGINT, rating BIGINT, country TEXT, city TEXT, sex TEXT, ip TEXT,"
                " PRIMARY KEY (num, seat));"
                "CREATE TABLE IF NOT EXISTS tour_standing (nick TEXT PRIMARY KEY, country TEXT, city TEXT,"
-               " score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0, rating BIGINT NOT NULL DEFAULT 0);"
+               " score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0, rating BIGINT NOT NULL DEFAULT 0,"
+               " sex TEXT);"
                "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)")
         .arg(id);
 }
@@ -118,6 +119,13 @@ bool Storage::CreateSchema(QString* error) {
             return false;
         }
     }
+    // A database made before the standing kept the player's sex gains the column; its
+    // rows keep their figures and show the sex from the account until the next game.
+    if (!query.exec("SELECT sex FROM tour_standing LIMIT 1") && !query.exec("ALTER TABLE tour_standing ADD COLUMN sex TEXT")) {
+        *error = "cannot extend the tournament standing: " + query.lastError().text();
+        return false;
+    }
+    query.finish();
     for (int table = 1; table <= 10; ++table) {
         Exec(postgres_ ? "INSERT INTO tour_tables (num, ip, port, free, r1, r2) VALUES (?, '127.0.0.1', 26001, 'Y', 0, 'X')"
                          " ON CONFLICT (num) DO NOTHING"

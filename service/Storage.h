@@ -69,6 +69,7 @@ struct TableRow {
 struct StandingRow {
     std::string Nick, Country, City;
     long long Score = 0, Kon = 0, Rating = 0;
+    std::string Sex = "X"; // the account's, one letter; "X" when unknown
 };
 
 // One player's part of a tournament game: his account name and his result.

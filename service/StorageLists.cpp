@@ -182,27 +182,40 @@ void Storage::SetTableAddress(const std::string& ip, long long port) {
     Exec("UPDATE tour_tables SET ip = ?, port = ?", {FromWire(ip), Big(port)});
 }
 
+namespace {
+
+StandingRow StandingOf(const QSqlQuery& q) {
+    StandingRow row{ToWire(q.value(0)), ToWire(q.value(1)), ToWire(q.value(2)), q.value(3).toLongLong(),
+                    q.value(4).toLongLong(), q.value(5).toLongLong()};
+    if (!q.value(6).isNull()) row.Sex = ToWire(q.value(6));
+    return row;
+}
+
+} // namespace
+
 std::optional<StandingRow> Storage::Standing(const std::string& nick) {
-    QSqlQuery* q = Run("SELECT nick, country, city, score, kon, rating FROM tour_standing WHERE nick = ?", {FromWire(nick)});
+    QSqlQuery* q = Run("SELECT nick, country, city, score, kon, rating, sex FROM tour_standing WHERE nick = ?",
+                       {FromWire(nick)});
     if (q == nullptr) return std::nullopt;
     std::optional<StandingRow> row;
-    if (q->next())
-        row = StandingRow{ToWire(q->value(0)), ToWire(q->value(1)), ToWire(q->value(2)), q->value(3).toLongLong(),
-                          q->value(4).toLongLong(), q->value(5).toLongLong()};
+    if (q->next()) row = StandingOf(*q);
     q->finish();
     return row;
 }
 
 std::vector<StandingRow> Storage::TourTop(char key, int limit) {
     std::vector<StandingRow> rows;
-    QSqlQuery* q = Run(QString("SELECT nick, country, city, score, kon, rating FROM tour_standing ORDER BY %1 DESC, nick LIMIT ?")
-                           .arg(StandingColumn(key)),
-                       {limit});
+    QSqlQuery* q =
+        Run(QString("SELECT nick, country, city, score, kon, rating, sex FROM tour_standing ORDER BY %1 DESC, nick LIMIT ?")
+                .arg(StandingColumn(key)),
+            {limit});
     if (q == nullptr) return rows;
-    while (q->next())
-        rows.push_back({ToWire(q->value(0)), ToWire(q->value(1)), ToWire(q->value(2)), q->value(3).toLongLong(),
-                        q->value(4).toLongLong(), q->value(5).toLongLong()});
+    while (q->next()) rows.push_back(StandingOf(*q));
     q->finish();
+    // A standing kept before the sex was stored with it takes the account's.
+    for (StandingRow& row : rows)
+        if (row.Sex == "X")
+            if (const auto account = FindAccount(row.Nick); account && !account->Sex.empty()) row.Sex = account->Sex.substr(0, 1);
     return rows;
 }
 
@@ -215,10 +228,11 @@ long long Storage::TourPlace(char key, long long value) {
 }
 
 bool Storage::SetStanding(const StandingRow& s) {
-    return Exec("INSERT INTO tour_standing (nick, country, city, score, kon, rating) VALUES (?, ?, ?, ?, ?, ?)"
+    return Exec("INSERT INTO tour_standing (nick, country, city, score, kon, rating, sex) VALUES (?, ?, ?, ?, ?, ?, ?)"
                 " ON CONFLICT (nick) DO UPDATE SET country = excluded.country, city = excluded.city,"
-                " score = excluded.score, kon = excluded.kon, rating = excluded.rating",
-                {FromWire(s.Nick), FromWire(s.Country), FromWire(s.City), Big(s.Score), Big(s.Kon), Big(s.Rating)});
+                " score = excluded.score, kon = excluded.kon, rating = excluded.rating, sex = excluded.sex",
+                {FromWire(s.Nick), FromWire(s.Country), FromWire(s.City), Big(s.Score), Big(s.Kon), Big(s.Rating),
+                 FromWire(s.Sex)});
 }
 
 long long TourRating(long long score, long long games) {
@@ -234,8 +248,13 @@ bool Storage::AddTourResults(const std::vector<TourResult>& results) {
         const std::string nick = account ? account->Nick : r.Nick;
         StandingRow row = Standing(nick).value_or(StandingRow{nick, "X", "X", 0, 0, 0});
         if (account) {
-            row.Country = account->Country1.empty() ? "X" : account->Country1;
+            // The country code draws the flag beside the name; an account without one
+            // keeps its country as given.
+            row.Country = !account->Country2.empty() ? account->Country2
+                          : account->Country1.empty() ? "X"
+                                                      : account->Country1;
             row.City = account->City.empty() ? "X" : account->City;
+            row.Sex = account->Sex.empty() ? "X" : account->Sex.substr(0, 1);
         }
         row.Score += r.Delta;
         row.Kon += 1;

@@ -56,7 +56,7 @@ std::string WebService::TourReply(const RecognisedRequest& kind, const FormField
             const long long value = kind.Key == 'r' ? r.Rating : kind.Key == 'k' ? r.Kon : r.Score;
             if (i == 0 || value != previous) place = static_cast<long long>(i) + 1;
             previous = value;
-            records.push_back({Num(place), Num(kind.Number), Num(value), r.Nick, r.Country, r.City, "#", Num(r.Score),
+            records.push_back({Num(place), Num(kind.Number), Num(value), r.Nick, r.Country, r.City, r.Sex, Num(r.Score),
                                Num(r.Kon), Num(r.Rating)});
         }
         return RecordsReply(records);

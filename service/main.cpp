@@ -43,6 +43,7 @@ QString AdminUsage() {
            "  clear-list GID                 remove every entry of a world list (100: the chat)\n"
            "  welcome TEXT                   the tournament server's welcome text\n"
            "  announce Y|N TEXT1 TEXT2 TEXT3 the start announcement of the program\n"
+           "  store-link URL                 the game's store page the menu offers (\"\" for none)\n"
            "Administration works on the database directly; the public port offers none.\n";
 }
 
@@ -97,9 +98,13 @@ int Admin(QStringList args) {
         QStringList parts = rest;
         for (QString& part : parts) part.remove('#');
         done = storage->SetSetting("announce", Wire(parts.join('#') + "#0"));
+    } else if (command == "store-link" && need(1)) {
+        // The address travels as one entry of the start text, which "#" would end.
+        QString address = rest[0];
+        done = storage->SetSetting("store_link", Wire(address.remove('#').trimmed()));
     } else if (command != "news" && command != "pause" && command != "resume" && command != "remove-account" &&
                command != "clear-table" && command != "clear-list" && command != "welcome" && command != "announce" &&
-               command != "accounts") {
+               command != "accounts" && command != "store-link") {
         Print(AdminUsage());
     }
     if (!done) Print("not done\n");

@@ -4,6 +4,8 @@
 #include "app/MenuTexts.h"
 #include "app/TForm1.h"
 #include "base/FileBytes.h"
+#include "online/ServiceAddresses.h"
+#include "online/StatisticsWindow.h"
 #include "records/RecordsFile.h"
 #include "records/Roster.h"
 #include "records/WindowWords.h"
@@ -15,6 +17,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTime>
+#include <QUrl>
 
 #include <cstring>
 #include <tuple>
@@ -263,6 +266,11 @@ void MainMenu::PlaceIcons() {
     ImHp->SetPicture(Resource(QStringLiteral("GHelp48")));
     ImTR->SetPicture(Resource(QStringLiteral("GTour48")));
     ImageAdvL3->SetPicture(Resource(QStringLiteral("GooglePlay")));
+    // The store icon needs room (the larger sizes) and an address from the start text.
+    ImageAdvL3->setVisible(context_.Scale.Scale >= 1.3 && !StoreAddress().isEmpty());
+    ImageAdvL3->setToolTip(QStringLiteral("\"%1\" %2")
+                               .arg(WordText(Word::TitleMixed, Language::English),
+                                    WordText(context_.Options, Word::AdvOnGooglePlay)));
     ImageAdvR1->SetPicture(Resource(QStringLiteral("AdvGiftG")));
     ImageAdvR2->SetPicture(Resource(QStringLiteral("Earth48")));
     ImageAdvR3->SetPicture(Resource(QStringLiteral("Stats")));
@@ -274,6 +282,28 @@ void MainMenu::PlaceIcons() {
         p.drawImage(24, 0, Resource(QString::fromLatin1(lamps[std::size_t(state - 1)])));
     }
     ImAc->SetPicture(account);
+}
+
+QString MainMenu::StoreAddress() const {
+    const std::string& link = context_.Online.Start.GooglePlayLink;
+    const QString text = QString::fromUtf8(link.data(), qsizetype(link.size())).trimmed();
+    // Only a web page is offered to the system's handler, whatever the start text holds.
+    const QUrl address(text);
+    const bool web = address.isValid() && !address.host().isEmpty() &&
+                     (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http"));
+    return web ? text : QString();
+}
+
+void MainMenu::ShowAccountStar() {
+    // The fifth row is the account's while it is signed in outside network play: the
+    // row carries the star of the account's state, yellow signed in and green while it
+    // plays for the rating. A local player's row carries none; the lamp of the account
+    // icon tells every state.
+    const bool accountRow = context_.State.AccountState >= 2 && !context_.Options.NetMode;
+    TQorCardsButton& row = *ProfileButtons[4];
+    const auto state = AccountState(std::clamp(context_.State.AccountState, 2, 3));
+    row.Glyph = accountRow ? Resource(QString::fromLatin1(AccountStarPicture(state))) : QImage();
+    row.update();
 }
 
 void MainMenu::ShowIconBalloon(MenuPicture& icon) {
@@ -364,6 +394,7 @@ void MainMenu::FillClubList() {
                                                : FileText(CutRowText(RankingRowText(line), RankingRowLimit, measure)));
     }
     Panel4->setText(WordText(o, ClubListHeader(o.RankingKind)));
+    ShowAccountStar();
 }
 
 void MainMenu::PaintCaptions() {
@@ -678,17 +709,45 @@ QString MainMenu::StatsHint(const Settings& options, int variant) {
 void MainMenu::DrawStatsPanel(int variant) {
     variant = std::clamp(variant, 1, 7);
     statsMinute_ = QTime::currentTime().minute();
+    statsVariant_ = variant;
+    // The figure is read from the service when it is shown (the tick that shows it waits
+    // for the reply, at most the short read time-out); without an answer the panel
+    // shows "00" and its hint says so.
+    std::optional<QorStat> stat;
+    {
+        // No tick or periodic check may run inside the wait.
+        BlockingSteps::Scope scope(context_.Blocking);
+        stat = ReadWorldStatistics(SharedServiceClient(), PlainAddress(context_.Online.Addresses.Stats));
+    }
+    shownStats_ = stat ? StatsPanelFigureOf(*stat, variant) : StatsPanelFigure{};
+    statsRead_ = stat.has_value();
     QImage panel = Resource(QStringLiteral("GClockBG")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (panel.isNull()) return;
     const QString family = QString::fromLatin1(kStatsFamilies[std::size_t(variant - 1)]) + QStringLiteral("Clock");
     QPainter p(&panel);
-    // Until the statistics service answers, the panel shows "00" and says so in its hint.
-    p.drawImage(ClockDigitX[2], ClockDigitY, Resource(family + QStringLiteral("0")));
-    p.drawImage(ClockDigitX[3], ClockDigitY, Resource(family + QStringLiteral("0")));
+    for (std::size_t i = 0; i < shownStats_.Places.size(); ++i) {
+        const char c = shownStats_.Places[i];
+        const QPoint at(ClockDigitX[i], ClockDigitY);
+        if (c >= '0' && c <= '9') {
+            p.drawImage(at, Resource(family + QChar(c)));
+        } else if (c != ' ') {
+            // The size letter has no picture of its own: it is written in the colour the
+            // family's digits are lit with.
+            const QImage& eight = Resource(family + QStringLiteral("8"));
+            const QColor lit = eight.isNull() ? QColor(Qt::white) : eight.pixelColor(9, 20);
+            QFont font(context_.Fonts.Name(TextKind::Decor));
+            font.setBold(true);
+            font.setPixelSize(30);
+            p.setFont(font);
+            p.setPen(QColor(lit.red(), lit.green(), lit.blue()));
+            p.drawText(QRect(at, QSize(18, 40)), Qt::AlignCenter, QString(QChar(c)));
+        }
+    }
+    if (shownStats_.Point) p.drawImage(ClockSeparator, Resource(family + QStringLiteral("M")));
     if (variant <= 2) p.drawImage(10, 10, Resource(QStringLiteral("Windows")));
     p.end();
     ImClock2->SetPicture(panel);
-    ImClock2->setToolTip(StatsHint(context_.Options, variant) + QStringLiteral(": NO CONNECT"));
+    ImClock2->setToolTip(StatsHint(context_.Options, variant) + (statsRead_ ? QString() : QStringLiteral(": NO CONNECT")));
 }
 
 } // namespace vesrin

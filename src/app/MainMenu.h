@@ -4,6 +4,7 @@
 #include "app/MenuCalendar.h"
 #include "app/MenuPicture.h"
 #include "app/ProgramContext.h"
+#include "online/WorldStatistics.h"
 #include "table/HintBalloon.h"
 #include "table/QorCardsButton.h"
 
@@ -91,10 +92,16 @@ public:
 
     // LayoutMainMenu: places and fills every element for the current window size.
     void LayoutMainMenu();
-    // The profile rows, the ranking rows and the header from the records file in use.
+    // The profile rows (the account's with its star), the ranking rows and the header
+    // from the records file in use.
     void FillClubList();
     // The words of the buttons and the header in the current language.
     void SetTexts();
+    // The account's star on the fifth row while that row is the account's.
+    void ShowAccountStar();
+    // The store page (a web address) the start text named for the store icon; empty
+    // when there is none.
+    QString StoreAddress() const;
     // The caption pictures of the current language, network mode and colour scheme.
     void PaintCaptions();
     // Colours of the buttons and the header for the main-menu design.
@@ -133,6 +140,11 @@ public:
     const MainMenuPlaces& Places() const { return places_; }
     // The statistic a panel variant 1..7 shows, as its hint names it.
     static QString StatsHint(const Settings& options, int variant);
+    // What the statistics panel shows since it was last drawn: its variant, its figure
+    // and whether the service answered.
+    int StatsVariant() const { return statsVariant_; }
+    const StatsPanelFigure& StatsFigure() const { return shownStats_; }
+    bool StatsRead() const { return statsRead_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -185,6 +197,9 @@ private:
     // The clock's picture of the current minute without and with its separator.
     std::array<QImage, 2> clockFaces_;
     int statsMinute_ = -1;
+    int statsVariant_ = 0;
+    StatsPanelFigure shownStats_;
+    bool statsRead_ = false;
 };
 
 } // namespace vesrin

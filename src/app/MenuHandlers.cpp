@@ -60,6 +60,7 @@ void TForm1::ConnectMenus() {
     Menu->ImageAdvL1->Click = [this] { ImageAdvL1Click(); };
     Menu->ImageAdvR1->Click = [this] { ImageAdvR1Click(); };
     Menu->ImageAdvL2->Click = [this] { ImageAdvL2Click(); };
+    Menu->ImageAdvL3->Click = [this] { ImageAdvL3Click(); };
     Menu->ImageAdvR3->Click = [this] { ImageAdvR3Click(); };
     Menu->ImAc->Click = [this] { ImAcClick(); };
     ChatNews = new MenuChatNews(*this, *Menu, context_);
@@ -308,6 +309,12 @@ void TForm1::ImageAdvL2Click() {
     OtherEditionWindow window(context_.Options, this);
     ApplyCursorsTo(window);
     ShowSideWindow(window);
+}
+
+void TForm1::ImageAdvL3Click() {
+    if (!MenuShown() || context_.Blocking.Active()) return;
+    const QString address = Menu->StoreAddress();
+    if (!address.isEmpty() && OpenUrl) OpenUrl(QUrl(address));
 }
 
 namespace {

@@ -209,6 +209,7 @@ public:
     void ImageAdvL1Click(); // the other games
     void ImageAdvR1Click(); // support
     void ImageAdvL2Click(); // the other edition
+    void ImageAdvL3Click(); // the game's store page
     void MLinksClick();
     void ImAcClick();       // the account window
     void ImageAdvR3Click(); // the world statistics

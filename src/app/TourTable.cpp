@@ -17,6 +17,7 @@
 #include "table/ResourceLibrary.h"
 #include "tournament/TFormTourTop10.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 
 namespace vesrin {
@@ -99,6 +100,7 @@ void TourTable::OpenLobby(const QorUser& account, const ServiceAddresses& addres
     lobbyWindow->show();
     lobbyWindow->OpenLobby(account_, publicAddress_);
     scoreBefore_ = lobby_->Player().Score;
+    konBefore_ = lobby_->Player().Kon;
 }
 
 void TourTable::ReopenLobby() {
@@ -132,11 +134,14 @@ void TourTable::InstallLinkHooks() {
         return FileText(s.SeatNames[LocalSeatOfNetSeat(s.TourSeat, tourSeat)]).trimmed();
     };
     hooks.PlayerLeft = [this, nameOf](int tourSeat) {
+        // The server books a broken-off game for the one who broke it off only.
+        countedForMe_ = false;
         GameBrokenOff(Text(Word::TourPlayerInterrupted) + QStringLiteral(" ") + nameOf(tourSeat) + QStringLiteral(" ") +
                           Text(Word::TourInterruptedGame),
                       Text(Word::TourYouWon));
     };
     hooks.TimeRanOut = [this, nameOf](int tourSeat) {
+        countedForMe_ = false;
         GameBrokenOff(Text(Word::TourPlayerTimeUp) + QStringLiteral(" ") + nameOf(tourSeat) + QStringLiteral(" ") +
                           Text(Word::TourTimeIsUp),
                       Text(Word::TourYouWon));
@@ -169,6 +174,7 @@ void TourTable::DealArriving(bool firstOfGame) {
         lobby_->SeatGoesToGame();
     }
     if (!firstOfGame) return;
+    countedForMe_ = true;
     if (lobbyWindow_) lobbyWindow_->close();
     // The names come from the registry: the lobby read the table before it filled, so
     // the seats taken since are read now.
@@ -300,11 +306,34 @@ std::optional<TournamentGameResult> TourTable::GameResult() {
     for (int seat = 1; seat <= 4; ++seat) names.push_back(s.SeatNames[seat]);
     result.HistoryName = HistoryTableName(names, GameKind::Tournament);
     if (!lobby_) return std::nullopt;
-    const std::optional<Standing> after = lobby_->ReadStanding();
+    // The table server books the game in the standing before it ends the table, but the
+    // player at seat 1 may sum up and leave before that; a standing read too early still
+    // holds the figures of before, and the game would be taken as won by 0 and counted
+    // into the next one. So a game the server books for this player is waited for (one
+    // more game in the standing), for a while.
+    std::optional<Standing> after = lobby_->ReadStanding();
+    if (countedForMe_ && after && after->Kon <= konBefore_) {
+        // The end of the game may still wait in the link to be sent.
+        link_->Flush();
+        QElapsedTimer waited;
+        waited.start();
+        while (after && after->Kon <= konBefore_ && waited.elapsed() < kStandingWaitMs) {
+            context_.Blocking.Pause(kStandingPollMs);
+            after = lobby_->ReadStanding();
+        }
+    }
     if (!after) return std::nullopt;
+    if (countedForMe_ && after->Kon <= konBefore_) {
+        // Still not booked: the table's own summing up, which the server's referee
+        // repeats, gives the result; the standing stays as it was read.
+        result.Result = s.GameScore;
+        result.Rating = static_cast<double>(after->Rating);
+        return result;
+    }
     result.Result = static_cast<int>(after->Score - scoreBefore_);
     result.Rating = static_cast<double>(after->Rating);
     scoreBefore_ = after->Score;
+    konBefore_ = after->Kon;
     return result;
 }
 

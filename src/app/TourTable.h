@@ -61,7 +61,8 @@ public:
     // link closes.
     void LeaveGame();
     // After "Exit to menu" of a tournament game: the figures the records take, read from
-    // the standing now; nullopt when it could not be read.
+    // the standing once it counts the game (waited for a while when the server books it
+    // for this player); nullopt when it could not be read.
     std::optional<TournamentGameResult> GameResult();
     // The player confirmed the end of the game: the lobby opens again.
     void ReopenLobby();
@@ -91,7 +92,14 @@ private:
     MoveClocks clocks_;
     // The table as the lobby last read it, for the names at the table.
     TQorTable_4 table_;
+    // The standing before this game: the game's result is what it gains.
     long long scoreBefore_ = 0;
+    long long konBefore_ = 0;
+    // Whether the server books this game in the player's standing: a finished game, and
+    // a broken-off one only for the player who broke it off (own time, own connection).
+    bool countedForMe_ = true;
+    static constexpr int kStandingWaitMs = 10000;
+    static constexpr int kStandingPollMs = 200;
 };
 
 } // namespace vesrin

@@ -59,6 +59,10 @@ void TableServerLink::SendFrame(std::string_view text) {
     if (frame) CS->write(frame->data(), static_cast<qint64>(frame->size()));
 }
 
+void TableServerLink::Flush() {
+    if (CS) CS->flush();
+}
+
 void TableServerLink::Leave() {
     SendFrame("disA");
     linkState_ = Finished;

@@ -72,6 +72,10 @@ public:
     // The own move clock ran out.
     void SendTimeOut() { SendFrame("TOut"); }
 
+    // Frames written wait for the event loop to go out; a step that waits for the
+    // server's answer to them sends them first.
+    void Flush();
+
     int TableLinkState() const { return linkState_; }
     bool ConnFailed() const { return connFailed_; }
     bool IsOpen() const { return CS != nullptr; }

@@ -20,6 +20,15 @@ long long Number(const std::string& text) {
 
 } // namespace
 
+const char* AccountStarPicture(AccountState state) {
+    switch (state) {
+    case AccountState::SignedIn: return "StarY0";
+    case AccountState::PlayingForAccount: return "StarG0";
+    case AccountState::SignedOut: break;
+    }
+    return "StarR0";
+}
+
 bool ReadAccountReply(std::string_view reply, QorUser& user) {
     if (HasMarker(reply, kMarkerNo)) return false;
     user.City = user.Country1 = user.Country2 = user.EMail = user.R01 = user.R02 = user.R03 = "#";

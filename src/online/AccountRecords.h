@@ -16,6 +16,10 @@ enum class AccountState {
     PlayingForAccount = 3,
 };
 
+// The star picture of an account state: red signed out, yellow signed in, green while
+// playing for the account.
+const char* AccountStarPicture(AccountState state);
+
 // `TQorUser`: texts are code page 1251 bytes.
 struct QorUser {
     std::string Nick, Pw, City = "#", Country1 = "#", Country2 = "#";

@@ -316,14 +316,7 @@ void TFAcc1::PlayForAccountClick() {
     ShowStatus();
 }
 
-QString TFAcc1::StarPicture() const {
-    switch (account_.State) {
-    case AccountState::PlayingForAccount: return QStringLiteral("StarG0");
-    case AccountState::SignedIn: return QStringLiteral("StarY0");
-    case AccountState::SignedOut: break;
-    }
-    return QStringLiteral("StarR0");
-}
+QString TFAcc1::StarPicture() const { return QString::fromLatin1(AccountStarPicture(account_.State)); }
 
 // The status icon (the account emblem with the state's lamp), the star, the sign-in
 // button's caption and the club's size.

@@ -25,4 +25,26 @@ struct QorStat {
 // that is not a number reads as 0.
 QorStat ReadStatisticsReply(std::string_view reply, long long gid);
 
+// What the statistics panel of the main menu shows in its four digit places: each place
+// holds a digit, a blank or the suffix "K", "M" or "G"; Point puts the decimal point
+// between the second and the third place.
+struct StatsPanelFigure {
+    std::array<char, 4> Places{' ', ' ', '0', '0'};
+    bool Point = false;
+    bool operator==(const StatsPanelFigure&) const = default;
+};
+
+// The figure of a panel variant 1..7 from the world statistics:
+// 1 the people's share of the points of games with the PC, in percent with two decimals
+//   (won / (won + lost), 0 before any such point);
+// 2 games played with the PC; 3 network games; 4 tournament games; 5 cycles with the PC;
+// 6 points the people won and 7 points they lost against the PC.
+// Counts stand at the right, plain ones with at least two digits; above 999, 999 999 and
+// 999 999 999 they are divided by a thousand, a million or a milliard and end in "K",
+// "M" or "G". A variant outside 1..7 reads as the nearest one.
+StatsPanelFigure StatsPanelFigureOf(const QorStat& stat, int variant);
+
+// The count part alone (negative counts show as 0).
+StatsPanelFigure StatsPanelCount(long long count);
+
 } // namespace vesrin

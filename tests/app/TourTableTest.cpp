@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <sys/prctl.h>
 
@@ -216,6 +217,58 @@ TEST_F(TourTableWindow, ATableServerThatDoesNotAnswerFreesTheSeatWithAMessage) {
     ASSERT_EQ(form->Tour().LobbyWindow(), lobby);
     EXPECT_TRUE(lobby->ButtonOk->isEnabled()) << "the lobby may close again";
     EXPECT_FALSE(State().InGame());
+}
+
+TEST_F(TourTableWindow, ExitToMenuBeforeTheTableEndsBooksTheGameTheServerCounts) {
+    SitDownWithBots(2); // a table that plays to 50
+    ASSERT_TRUE(WaitUntil([&] { return State().InGame() && State().TourMode; }));
+    // The player at seat 1 sums the game up and leaves for the menu at once, without
+    // waiting for the server to end the table. The server is held up from the sweep of
+    // each hand's last trick until the hand is accounted: at the end of the game the end
+    // of the hand reaches it only while the program already asks for the standing.
+    const auto service = static_cast<pid_t>(service_->ProcessId());
+    struct Resume {
+        pid_t Pid;
+        ~Resume() { ::kill(Pid, SIGCONT); }
+    } resume{service};
+    bool held = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (State().Phase != PhaseOf::LimitReached && clock.elapsed() < 240000) {
+        if (!context->Blocking.Active()) LocalMove();
+        if (!held && State().TrickNo == 14) held = ::kill(service, SIGSTOP) == 0;
+        if (held && State().Phase == PhaseOf::HandAccounted) held = ::kill(service, SIGCONT) != 0;
+        if (State().Phase == PhaseOf::LimitReached) break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(State().Phase, PhaseOf::LimitReached);
+    ASSERT_TRUE(held) << "the server has not seen the end of the last hand";
+    QTimer::singleShot(500, [service] { ::kill(service, SIGCONT); });
+    ASSERT_NE(form->Tour().Link().TableLinkState(), TableServerLink::Finished);
+    Step();
+    ASSERT_EQ(State().Phase, PhaseOf::GameFinished);
+    const int ownSumUp = State().GameScore;
+    form->Button8Click();
+
+    ASSERT_TRUE(recorded.has_value());
+    const ServiceReply standing = SharedServiceClient().Send(PlainAddress(addresses_.Tour), StandingRead(kServiceGameId, "Hana"));
+    const std::optional<Standing> after = ReadStanding(standing.Body);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->Kon, 1) << "the game was counted once";
+    EXPECT_EQ(recorded->GameResult, after->Score) << "the result the standing gained, not 0";
+    EXPECT_EQ(recorded->GameResult, ownSumUp) << "the server's referee sums up as the table did";
+    EXPECT_EQ(recorded->TournamentRating, static_cast<double>(after->Rating));
+    ASSERT_NE(form->Tour().Lobby(), nullptr);
+    EXPECT_EQ(form->Tour().Lobby()->Player().Kon, 1) << "the lobby reads the standing with the game";
+    EXPECT_EQ(form->Tour().Lobby()->Player().Score, after->Score);
+
+    // The tournament top ten draws the player's flag and sex sign from the account.
+    const ServiceReply top = SharedServiceClient().Send(PlainAddress(addresses_.Tour), TourTopTenRead('k', kServiceGameId));
+    const TourTopTen entries = ReadTourTopTen(top.Body);
+    const auto hana = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.Nick == "Hana"; });
+    ASSERT_NE(hana, entries.end());
+    EXPECT_EQ(hana->Country, "1-030");
+    EXPECT_EQ(hana->R07, "W");
 }
 
 } // namespace

@@ -101,5 +101,84 @@ TEST(WorldStatistics, ReplyFieldsInOrder) {
     EXPECT_EQ(ReadStatisticsReply("no data", 42), empty) << "without \"$\" everything stays 0 and empty";
 }
 
+TEST(WorldStatistics, PanelFiguresOfTheSevenVariants) {
+    // R1..R6: 7 games with the PC, 3 cycles, 40 points won, 12 lost, 2 network games, 1
+    // tournament game.
+    QorStat stat;
+    stat.StatX = {7, 3, 40, 12, 2, 1, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        int variant;
+        std::array<char, 4> places;
+        bool point;
+    };
+    const Case cases[] = {
+        {1, {'7', '6', '9', '2'}, true}, // 40 / 52 = 76.92 %
+        {2, {' ', ' ', '0', '7'}, false},
+        {3, {' ', ' ', '0', '2'}, false},
+        {4, {' ', ' ', '0', '1'}, false},
+        {5, {' ', ' ', '0', '3'}, false},
+        {6, {' ', ' ', '4', '0'}, false},
+        {7, {' ', ' ', '1', '2'}, false},
+        {0, {'7', '6', '9', '2'}, true}, // read as variant 1
+        {9, {' ', ' ', '1', '2'}, false}, // read as variant 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const StatsPanelFigure figure = StatsPanelFigureOf(stat, c.variant);
+        EXPECT_EQ(figure.Places, c.places);
+        EXPECT_EQ(figure.Point, c.point);
+    }
+}
+
+TEST(WorldStatistics, PanelPercentageEdges) {
+    struct Case {
+        const char* name;
+        long long won, lost;
+        std::array<char, 4> places;
+    };
+    const Case cases[] = {
+        {"no points yet", 0, 0, {' ', '0', '0', '0'}},
+        {"below ten percent", 1, 19, {' ', '5', '0', '0'}},
+        {"all won stops at 99.99", 50, 0, {'9', '9', '9', '9'}},
+        {"rounded to hundredths", 2, 1, {'6', '6', '6', '7'}},
+        {"a damaged negative counter counts as none", -5, 5, {' ', '0', '0', '0'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QorStat stat;
+        stat.StatX[2] = c.won;
+        stat.StatX[3] = c.lost;
+        const StatsPanelFigure figure = StatsPanelFigureOf(stat, 1);
+        EXPECT_EQ(figure.Places, c.places);
+        EXPECT_TRUE(figure.Point);
+    }
+}
+
+TEST(WorldStatistics, PanelCountsWithSizeLetters) {
+    struct Case {
+        long long count;
+        std::array<char, 4> places;
+    };
+    const Case cases[] = {
+        {0, {' ', ' ', '0', '0'}},
+        {-3, {' ', ' ', '0', '0'}},
+        {9, {' ', ' ', '0', '9'}},
+        {999, {' ', '9', '9', '9'}},
+        {1000, {' ', ' ', '1', 'K'}},
+        {12'345, {' ', '1', '2', 'K'}},
+        {999'999, {'9', '9', '9', 'K'}},
+        {1'000'000, {' ', ' ', '1', 'M'}},
+        {999'999'999, {'9', '9', '9', 'M'}},
+        {1'000'000'000, {' ', ' ', '1', 'G'}},
+        {4'000'000'000'000, {'9', '9', '9', 'G'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const StatsPanelFigure figure = StatsPanelCount(c.count);
+        EXPECT_EQ(figure.Places, c.places);
+        EXPECT_FALSE(figure.Point);
+    }
+}
+
 } // namespace
 } // namespace vesrin

@@ -40,6 +40,8 @@ public:
     HttpReply Get(const std::string& path, const std::string& extraHeaders = {});
     // Runs "vesrin-service admin" on the same database; its exit code.
     int Admin(const QStringList& args);
+    // The service's process, for a test that holds it up (SIGSTOP) for a moment.
+    qint64 ProcessId() const { return process_.processId(); }
 
 private:
     TempFolder data_;

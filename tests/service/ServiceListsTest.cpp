@@ -1,6 +1,10 @@
 #include "ServiceFixture.h"
 
 #include "online/ServiceReplies.h"
+#include "support/TempFolder.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace vesrin::test {
 namespace {
@@ -125,6 +129,35 @@ TEST_P(ServiceTest, TableRegistrySeats) {
     EXPECT_EQ(RecordFields(RecordAfterDollar(Tour(StandingRead(42, "Nokia_is_ok"))))[1], "0");
     EXPECT_EQ(Tour(TourTopTenRead('s', 42)), "ok");
     EXPECT_EQ(NumberAfterLastDollar(Tour(TourPlaceRead('s', 42, 10))), 1);
+}
+
+TEST(ServiceUpgrade, AStandingKeptBeforeTheSexSignKeepsItsFiguresAndTakesTheAccountsSex) {
+    // A database of an earlier service: its standing has no sex column.
+    TempFolder folder;
+    const QString file = QString::fromStdString((folder / "old.sqlite").string());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old-service");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE tour_standing (nick TEXT PRIMARY KEY, country TEXT, city TEXT,"
+                           " score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0,"
+                           " rating BIGINT NOT NULL DEFAULT 0)"));
+        ASSERT_TRUE(q.exec("INSERT INTO tour_standing VALUES ('Greta', 'Sweden', 'Lund', 80, 4, 2),"
+                           " ('Ghost', 'X', 'X', 10, 1, 1)"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("old-service");
+
+    ServiceProcess service("sqlite:" + file.toStdString());
+    ASSERT_TRUE(service.Started());
+    AccountCreateValues greta{"Greta", "secret1", "Lund", "Sweden", "1-020", 'W', "g@b.c", "11.12.2026"};
+    ASSERT_EQ(service.Call("/account", AccountCreate(greta)).Body, "ok");
+    const auto top = OwnedRecords(service.Call("/tour", TourTopTenRead('s', 42)).Body, 10);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(LeadingFields(top[0], 10), (Words{"1", "42", "80", "Greta", "Sweden", "Lund", "W", "80", "4", "2"}));
+    EXPECT_EQ(RecordFields(top[1])[7], "X") << "no account, no sign";
 }
 
 } // namespace

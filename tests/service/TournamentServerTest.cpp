@@ -58,7 +58,7 @@ protected:
         for (int i = 1; i <= 4; ++i) {
             const std::string nick = "Player" + std::to_string(i);
             ASSERT_EQ(Account(AccountCreate({nick, "secret" + std::to_string(i), "City" + std::to_string(i), "1-015", "",
-                                             'M', "a@b.c", "11.12.2026"})),
+                                             i % 2 == 0 ? 'W' : 'M', "a@b.c", "11.12.2026"})),
                       "ok");
         }
     }
@@ -200,6 +200,7 @@ TEST_P(TournamentGames, AWholeGameEndsAtTheTablesLimitAndCountsForTheStandings) 
         const auto fields = RecordFields(record);
         const int player = fields.at(4).back() - '0';
         EXPECT_EQ(std::stoll(fields.at(3)), score[static_cast<std::size_t>(player)]);
+        EXPECT_EQ(fields.at(7), player % 2 == 0 ? "W" : "M") << "the sex sign of the player's account";
         EXPECT_LE(std::stoll(fields.at(3)), previous);
         previous = std::stoll(fields.at(3));
     }

@@ -16,6 +16,7 @@
 #include "autoplay/WindowShot.h"
 #include "table-shots/SeatClicks.h"
 #include "table/QorCardsButton.h"
+#include "tournament/TFormTourTop10.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,14 +41,14 @@ bool Save(QWidget& window, const QString& file) {
     return saved;
 }
 
-QorUser Player(const std::string& nick, const std::string& city) {
+QorUser Player(const std::string& nick, const std::string& city, char sex) {
     QorUser user;
     user.Nick = nick;
     user.Pw = nick + "-pw";
     user.City = city;
     user.Country1 = "Norway";
     user.Country2 = "1-030";
-    user.Sex = 'W';
+    user.Sex = sex;
     user.EMail = "tour@example.org";
     user.DateR = "13.12.2026";
     user.R01 = user.R02 = user.R03 = "xxx";
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
 
     const ServiceAddresses addresses = AddressesUnder(service);
     AccountService accounts(SharedServiceClient(), addresses);
-    const std::vector<QorUser> players = {Player("Hana", "Bergen"), Player("Olav", "Oslo"), Player("Siri", "Tromso"),
-                                          Player("Knut", "Bodo")};
+    const std::vector<QorUser> players = {Player("Hana", "Bergen", 'W'), Player("Olav", "Oslo", 'M'),
+                                          Player("Siri", "Tromso", 'W'), Player("Knut", "Bodo", 'M')};
     for (const QorUser& p : players) accounts.Create(p);
     OnlineAccount account;
     if (!accounts.SignIn(account, players[0].Nick, players[0].Pw)) {
@@ -144,5 +145,14 @@ int main(int argc, char** argv) {
     }
     form.QuitClick();
     for (auto& process : bots) process->waitForFinished(20000);
+    // The tournament top ten with the standing the game left (the one who left it is
+    // booked), its sex sign drawn from the account.
+    ClientValues me;
+    me.Nick = players[0].Nick;
+    TFormTourTop10 top(context->Options, SharedServiceClient(), PlainAddress(addresses.Tour), me, &form);
+    top.show();
+    for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) Wait(20);
+    Wait(500);
+    Save(top, out + QStringLiteral("/tour-top-ten.png"));
     return saved ? 0 : 1;
 }
