@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     me.Nick = players[0].Nick;
     TFormTourTop10 top(context->Options, SharedServiceClient(), PlainAddress(addresses.Tour), me, &form);
     top.show();
-    for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) Wait(20);
-    Wait(500);
+    for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) WaitShotMs(20);
+    WaitShotMs(500);
     Save(top, out + QStringLiteral("/tour-top-ten.png"));
     return saved ? 0 : 1;
 }
