@@ -1,7 +1,6 @@
 #include "selfplay/SelfPlay.h"
 
 #include "engine/GameFlow.h"
-#include "players/DecisionListPlayers.h"
 #include "selfplay/GameLog.h"
 
 #include <chrono>
@@ -13,7 +12,7 @@ namespace {
 // The self-play game log with the figures of the summary and the profile loader.
 class SelfPlayLog : public GameLog {
 public:
-    SelfPlayLog(const GameState& state, const DecisionListPlayers& players, std::ostream* out,
+    SelfPlayLog(const GameState& state, const TablePlayers& players, std::ostream* out,
                 GameLogFigures& figures, const SelfPlayOptions& options)
         : GameLog(state, [&players](int seat) { return std::string(players.LastLabel(seat)); }, out, figures),
           options_(options) {}
@@ -27,7 +26,7 @@ private:
 };
 
 // The self-play driver's hand: what a person at seat 4 would click.
-bool PlayOneGame(GameFlow& flow, DecisionListPlayers& players, SelfPlayLog& log) {
+bool PlayOneGame(GameFlow& flow, TablePlayers& players, SelfPlayLog& log) {
     GameState& s = flow.State();
     flow.StartHand(false);
     while (s.Phase != PhaseOf::GameFinished) {
@@ -58,7 +57,8 @@ bool PlayOneGame(GameFlow& flow, DecisionListPlayers& players, SelfPlayLog& log)
 SelfPlaySummary RunSelfPlay(const SelfPlayOptions& options, std::ostream* out, const GameEndHook& onGameEnd) {
     SelfPlaySummary summary;
     GameState state;
-    DecisionListPlayers players;
+    TablePlayers players{options.OthersLevel, options.Master};
+    players.SetLevel(LocalSeat, options.Seat4Level);
     GameLogFigures figures;
     SelfPlayLog log{state, players, out, figures, options};
     GameFlow flow{state, log, players, options.Seed};
