@@ -40,9 +40,18 @@ CardCode CardOfDeckNumber(int n) {
 }
 
 std::string AsciiName(CardCode card) {
-    if (!IsValidCard(card)) return "##";
-    return std::string{AsciiRanks[static_cast<std::size_t>(RankValue(card.Rank))],
-                       AsciiSuits[static_cast<std::size_t>(SuitIndex(card.Suit))]};
+    std::string name;
+    AppendAsciiName(name, card);
+    return name;
+}
+
+void AppendAsciiName(std::string& out, CardCode card) {
+    if (!IsValidCard(card)) {
+        out += "##";
+        return;
+    }
+    out += AsciiRanks[static_cast<std::size_t>(RankValue(card.Rank))];
+    out += AsciiSuits[static_cast<std::size_t>(SuitIndex(card.Suit))];
 }
 
 CardCode CardFromAscii(std::string_view text) {

@@ -107,6 +107,8 @@ void GameFlow::StartHand(bool continueGame) {
     }
     // Every copy forgets the previous hand's tricks, so a client's history is fresh too.
     for (auto& trick : s.PlayedCards) trick.fill(EmptySlot);
+    s.PlayedSet = 0;
+    s.ShownVoids = {};
 
     if (s.IsNetHost()) observer_.Announce(DealMessage());
 

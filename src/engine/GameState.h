@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CardCode.h"
+#include "engine/CardSet.h"
 
 #include <array>
 #include <cstdint>
@@ -78,6 +79,9 @@ struct GameState {
     OneBased<OneBased<std::uint8_t, HandSlots>, SeatCount> HandRanks{};
     OneBased<OneBased<std::uint8_t, HandSlots>, SeatCount> HandPenalties{};
     OneBased<int, SeatCount> HandCount{};
+    // The same hands as card sets. SortHand makes each equal to its seat's slots 1..13;
+    // the rules and the computer players ask their questions of these sets.
+    OneBased<CardMask, SeatCount> HandSets{};
 
     // The trick on the table and the hand's history.
     OneBased<CardCode, 4> Trick{};
@@ -89,6 +93,9 @@ struct GameState {
     int PrevLeader = 1;               // leader of the trick lying on the table
     OneBased<CardCode, 4> LastTrick{};
     OneBased<OneBased<CardCode, 4>, 13> PlayedCards{};
+    CardMask PlayedSet = 0; // the cards of PlayedCards: every completed trick of the hand
+    // Per seat the suits (whole suit fields) it has shown it lacks by not following them.
+    OneBased<CardMask, SeatCount> ShownVoids{};
     bool SuitBroken = false;
 
     // Scores.

@@ -1,5 +1,7 @@
 #include "engine/HandQueries.h"
 
+#include <bit>
+
 namespace vesrin {
 
 namespace {
@@ -85,40 +87,36 @@ int WinningRank(const GameState& state) {
 }
 
 void SortHand(GameState& state, int seat) {
+    // The hand as a set: free slots and codes that name no card (or carry a rank that is
+    // not their own) drop out. Laying the set out in bit order sorts it.
+    const auto& cards = state.HandCards[seat];
+    const auto& ranks = state.HandRanks[seat];
+    CardMask hand = 0;
+    for (int slot = 1; slot <= CardsPerHand; ++slot)
+        if (ranks[slot] == RankValue(cards[slot])) hand |= BitOf(cards[slot]);
+    LayOutHand(state, seat, hand);
+}
+
+void LayOutHand(GameState& state, int seat, CardMask hand) {
     auto& cards = state.HandCards[seat];
     auto& ranks = state.HandRanks[seat];
     auto& penalties = state.HandPenalties[seat];
-    // Order key: clubs, diamonds, spades, heart, each by rank. Equal keys keep their slot
-    // order (insertion sort is stable); slots whose suit or rank match no card are dropped
-    // and end up as free slots, as free slots always do.
-    struct Entry {
-        int Key;
-        CardCode Card;
-        std::uint8_t Rank;
-        std::uint8_t Penalty;
-    };
-    constexpr int SuitOrder[5] = {0, 4, 2, 1, 3}; // by SuitIndex: heart last, clubs first
-    Entry sorted[CardsPerHand];
-    int count = 0;
-    for (int slot = 1; slot <= CardsPerHand; ++slot) {
-        const int suit = SuitIndex(cards[slot].Suit);
-        const int rank = ranks[slot];
-        if (suit == 0 || rank < 1 || rank > 13 || cards[slot].IsEmpty()) continue;
-        const Entry entry{SuitOrder[suit] * 16 + rank, cards[slot], ranks[slot], penalties[slot]};
-        int i = count++;
-        while (i > 0 && sorted[i - 1].Key > entry.Key) {
-            sorted[i] = sorted[i - 1];
-            --i;
-        }
-        sorted[i] = entry;
+    CardMask rest = hand & AllCardsMask;
+    CardMask laidOut = 0;
+    int slot = 0;
+    // A hand has 13 slots; cards beyond them are not part of it.
+    for (; rest != 0 && slot < CardsPerHand; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        const CardMask cardBit = CardMask{1} << bit;
+        laidOut |= cardBit;
+        ++slot;
+        cards[slot] = CardOfBit(bit);
+        ranks[slot] = static_cast<std::uint8_t>(bit % 16 + 1);
+        penalties[slot] = (cardBit & HeartMask) != 0 ? 1 : cardBit == QueenOfSpadesBit ? 13 : 0;
     }
-    for (int i = 0; i < count; ++i) {
-        cards[i + 1] = sorted[i].Card;
-        ranks[i + 1] = sorted[i].Rank;
-        penalties[i + 1] = sorted[i].Penalty;
-    }
-    for (int slot = count + 1; slot <= CardsPerHand; ++slot) ClearSlot(state, seat, slot);
-    state.HandCount[seat] = count;
+    for (int free = slot + 1; free <= CardsPerHand; ++free) ClearSlot(state, seat, free);
+    state.HandCount[seat] = slot;
+    state.HandSets[seat] = laidOut;
 }
 
 void ClearSlot(GameState& state, int seat, int slot) {

@@ -27,10 +27,15 @@ int WinningRank(const GameState& state);
 
 // Sorts a seat's hand: clubs, diamonds, spades, heart, each rising by rank; free slots
 // last. Every change of a hand is followed by this before slot numbers are read again,
-// because players, clicks and network messages all name cards by slot.
+// because players, clicks and network messages all name cards by slot. It also makes the
+// seat's HandSets entry equal to the hand.
 void SortHand(GameState& state, int seat);
+// Writes a set of cards (at most 13) into the seat's slots in sorted order, with
+// HandCount and HandSets; a change of a sorted hand by set operations ends with this.
+void LayOutHand(GameState& state, int seat, CardMask hand);
 
-// Empties a slot (EmptySlot, rank 99, penalty 99) without sorting.
+// Empties a slot (EmptySlot, rank 99, penalty 99) without sorting. Like PutCard it
+// changes the slots only: HandSets follows at the SortHand that comes after.
 void ClearSlot(GameState& state, int seat, int slot);
 // Puts a card with its rank and penalty into a slot.
 void PutCard(GameState& state, int seat, int slot, CardCode card, int rank, int penalty);

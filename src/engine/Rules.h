@@ -10,5 +10,7 @@ namespace vesrin {
 // player's clicks are tested with it; the computer players obey the same rules by
 // construction.
 int CardError(const GameState& state, int seat, int slot);
+// The cards of the seat's hand it may play now: those CardError lets pass.
+CardMask LegalCards(const GameState& state, int seat);
 
 } // namespace vesrin

@@ -11,32 +11,49 @@ namespace vesrin {
 
 namespace {
 
-bool HoldsNonHeart(const GameState& s, int seat) {
-    return HoldsSuit(s, seat, SuitDiamonds) || HoldsSuit(s, seat, SuitClubs) || HoldsSuit(s, seat, SuitSpades);
-}
-
-// In trick 1 a hand without a club whose only card besides heart cards is the queen of
-// spades has no card the rules allow; it may then play its heart cards.
-bool OnlyHeartsAndQueen(const GameState& s, int seat) {
-    for (int slot = 1; slot <= CardsPerHand; ++slot) {
-        const CardCode card = s.HandCards[seat][slot];
-        if (!card.IsEmpty() && !IsHeart(card) && card != QueenOfSpades) return false;
+// The cards of `hand` that rule `code` forbids at this moment of the trick (the codes of
+// CardError). Every rule is a set: the rules test a click and list a seat's choices alike.
+CardMask RuledOut(const GameState& s, CardMask hand, int code) {
+    switch (code) {
+    case 1: // the first lead of the hand is the two of clubs
+        return s.TrickPos == 1 && s.TrickNo == 1 && (hand & TwoOfClubsBit) != 0 ? hand & ~TwoOfClubsBit : 0;
+    case 2: // no heart lead before a heart card was played, unless the hand holds nothing else
+        return s.TrickPos == 1 && !s.SuitBroken && (hand & ~HeartMask) != 0 ? hand & HeartMask : 0;
+    case 3: {
+        // Trick 1 takes no points: never the queen of spades, and no heart card while the
+        // hand holds a card that carries none. A hand of heart cards and the queen alone
+        // has no card that carries none; it may then play its heart cards.
+        if (s.TrickNo != 1) return 0;
+        const CardMask hearts = (hand & ~PenaltyCards) != 0 ? hand & HeartMask : 0;
+        return hearts | (hand & QueenOfSpadesBit);
     }
-    return true;
+    case 4: { // the led suit must be followed
+        const int led = SuitIndex(s.LedSuit);
+        if (s.TrickPos == 1 || led == 0 || (hand & SuitMask(led)) == 0) return 0;
+        return hand & ~SuitMask(led);
+    }
+    default:
+        return 0;
+    }
 }
 
 } // namespace
 
 int CardError(const GameState& s, int seat, int slot) {
     if (seat < 1 || seat > SeatCount || slot < 1 || slot > CardsPerHand) return 0;
-    const CardCode card = s.HandCards[seat][slot];
-    int code = 0;
-    if (s.TrickPos == 1 && s.TrickNo == 1 && HoldsCard(s, seat, TwoOfClubs) && card != TwoOfClubs) code = 1;
-    if (s.TrickPos == 1 && !s.SuitBroken && IsHeart(card) && HoldsNonHeart(s, seat)) code = 2;
-    if (s.TrickNo == 1 && IsHeart(card) && HoldsNonHeart(s, seat) && !OnlyHeartsAndQueen(s, seat)) code = 3;
-    if (s.TrickNo == 1 && card == QueenOfSpades) code = 3;
-    if (s.TrickPos > 1 && card.Suit != s.LedSuit && HoldsSuit(s, seat, s.LedSuit)) code = 4;
-    return code;
+    const CardMask card = BitOf(s.HandCards[seat][slot]);
+    // Where several rules forbid the card, the highest code is the one reported.
+    for (int code = 4; code >= 1; --code)
+        if ((RuledOut(s, s.HandSets[seat], code) & card) != 0) return code;
+    return 0;
+}
+
+CardMask LegalCards(const GameState& s, int seat) {
+    if (seat < 1 || seat > SeatCount) return 0;
+    const CardMask hand = s.HandSets[seat];
+    CardMask forbidden = 0;
+    for (int code = 1; code <= 4; ++code) forbidden |= RuledOut(s, hand, code);
+    return hand & ~forbidden;
 }
 
 int GameFlow::HumanCardError(int slot) const { return CardError(state_, LocalSeat, slot); }
@@ -49,12 +66,15 @@ void GameFlow::PlayCard(int seat, int slot, bool announce) {
 
     if (announce) AnnounceToTable("h9" + TwoDigits(slot));
 
+    const int led = SuitIndex(s.LedSuit);
+    if (s.TrickPos > 1 && led != 0 && card.Suit != s.LedSuit) s.ShownVoids[seat] |= SuitMask(led);
     s.Trick[s.TrickPos] = card;
     s.TrickRanks[s.TrickPos] = s.HandRanks[seat][slot];
     if (s.TrickPos == 1) s.LedSuit = card.Suit;
 
-    ClearSlot(s, seat, slot);
-    SortHand(s, seat);
+    // The hand was sorted, so its set is current: taking the card out of the set and laying
+    // the rest out again is the slot's removal and the sort in one.
+    LayOutHand(s, seat, s.HandSets[seat] & ~BitOf(card));
     observer_.CardPlayed(seat, slot, card);
 
     if (card == QueenOfSpades)
@@ -78,6 +98,7 @@ void GameFlow::ResolveTrick() {
     GameState& s = state_;
     if (s.TrickNo < 1 || s.TrickNo > 13) return;
     s.PlayedCards[s.TrickNo] = s.Trick;
+    for (int pos = 1; pos <= 4; ++pos) s.PlayedSet |= BitOf(s.Trick[pos]);
 
     int winningPos = 1;
     for (int pos = 2; pos <= 4; ++pos)
@@ -178,7 +199,7 @@ void GameFlow::FinishHand(bool announce) {
             const auto& saved = s.SavedHands[seat];
             for (int slot = 1; slot <= CardsPerHand; ++slot)
                 PutCard(s, seat, slot, saved.Cards[slot], saved.Ranks[slot], saved.Penalties[slot]);
-            s.HandCount[seat] = CardsPerHand;
+            SortHand(s, seat);
         }
         observer_.ShowAllHandsFaceUp();
     }

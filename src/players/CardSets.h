@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CardSet.h"
 #include "engine/GameState.h"
 
 #include <bit>
@@ -7,18 +8,11 @@
 
 namespace vesrin {
 
-// Sets of cards as bit masks: 16 bits per suit (heart, diamonds, clubs, spades), bit
-// r - 1 for RankValue r. The decision lists ask the same few questions of the pack many
-// times per card; masks answer them with a shift and a popcount.
-using CardMask = std::uint64_t;
-
-inline constexpr CardMask SuitBits = 0x1FFF;
-
-constexpr int SuitShift(int suit) { return (suit - 1) * 16; }
-constexpr CardMask BitOf(int suit, int rank) { return CardMask{1} << (SuitShift(suit) + rank - 1); }
-inline CardMask BitOf(CardCode card) { return BitOf(SuitIndex(card), RankValue(card)); }
+// The decision lists ask the same few questions of the pack many times per card; the
+// engine's card sets (engine/CardSet.h) answer them with a shift and a count. A suit's
+// bits are its 16-bit field shifted down: bit r - 1 for RankValue r.
 constexpr unsigned SuitOf(CardMask mask, int suit) { return static_cast<unsigned>((mask >> SuitShift(suit)) & SuitBits); }
-inline int Count(unsigned suitBits) { return std::popcount(suitBits); }
+constexpr int Count(unsigned suitBits) { return CardCount(suitBits); }
 // Lowest / highest RankValue in a suit's bits (the bits must not be empty).
 inline int LowestRank(unsigned suitBits) { return std::countr_zero(suitBits) + 1; }
 inline int HighestRank(unsigned suitBits) { return 32 - std::countl_zero(suitBits); }
@@ -33,27 +27,19 @@ struct CardSets {
 
     // Cards that are in no other set: the ones still out in other hands.
     CardMask Unseen() const { return ~(Hand | Played | Trick) & AllCards(); }
-    static constexpr CardMask AllCards() { return 0x1FFF1FFF1FFF1FFFull; }
+    static constexpr CardMask AllCards() { return AllCardsMask; }
     bool Holds(CardCode card) const { return (Hand & BitOf(card)) != 0; }
     bool IsPlayed(CardCode card) const { return (Played & BitOf(card)) != 0; }
     bool IsInTrick(CardCode card) const { return (Trick & BitOf(card)) != 0; }
 };
 
-inline CardMask HandMask(const GameState& state, int seat) {
-    CardMask mask = 0;
-    for (int slot = 1; slot <= CardsPerHand; ++slot)
-        if (IsValidCard(state.HandCards[seat][slot])) mask |= BitOf(state.HandCards[seat][slot]);
-    return mask;
-}
+inline CardMask HandMask(const GameState& state, int seat) { return state.HandSets[seat]; }
 
 inline CardSets SetsOf(const GameState& state, int seat) {
     CardSets sets;
-    sets.Hand = HandMask(state, seat);
-    for (int trick = 1; trick <= 13; ++trick)
-        for (int pos = 1; pos <= 4; ++pos)
-            if (IsValidCard(state.PlayedCards[trick][pos])) sets.Played |= BitOf(state.PlayedCards[trick][pos]);
-    for (int pos = 1; pos <= 4; ++pos)
-        if (IsValidCard(state.Trick[pos])) sets.Trick |= BitOf(state.Trick[pos]);
+    sets.Hand = state.HandSets[seat];
+    sets.Played = state.PlayedSet;
+    for (int pos = 1; pos <= 4; ++pos) sets.Trick |= BitOf(state.Trick[pos]);
     return sets;
 }
 

@@ -46,11 +46,10 @@ CardCode DuckCard(CardMask hand, int ledSuit, int winningRank) {
 
 CardCode ChooseFirstTrickDiscard(const CardSets& sets) {
     CardSets copy = sets;
-    constexpr CardMask HeartBits = CardMask{SuitBits} << 0;
     for (;;) {
         const CardCode choice = ChooseDiscard(copy);
         if (choice.IsEmpty()) return choice;
-        const bool holdsOther = (copy.Hand & ~HeartBits) != 0;
+        const bool holdsOther = (copy.Hand & ~HeartMask) != 0;
         const bool rejected = choice == QueenOfSpades || (IsHeart(choice) && holdsOther);
         if (!rejected) return choice;
         copy.Hand &= ~BitOf(choice);

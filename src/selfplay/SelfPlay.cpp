@@ -14,14 +14,17 @@ class SelfPlayLog : public GameLog {
 public:
     SelfPlayLog(const GameState& state, const TablePlayers& players, std::ostream* out,
                 GameLogFigures& figures, const SelfPlayOptions& options)
-        : GameLog(state, [&players](int seat) { return std::string(players.LastLabel(seat)); }, out, figures),
-          options_(options) {}
+        : GameLog(state, {}, out, figures), players_(players), options_(options) {}
 
     ProfileFigures LoadProfileFigures(int profileSlot) override {
         return options_.LoadProfile ? options_.LoadProfile(profileSlot) : ProfileFigures{};
     }
 
+protected:
+    void AppendLabel(std::string& line, int seat) override { line += players_.LastLabel(seat); }
+
 private:
+    const DecisionListPlayers& players_;
     const SelfPlayOptions& options_;
 };
 

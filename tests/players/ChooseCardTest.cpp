@@ -40,8 +40,10 @@ GameState StateOf(const Situation& s) {
         state.TrickRanks[i + 1] = static_cast<std::uint8_t>(RankValue(Card(s.trick[i])));
     }
     if (!s.trick.empty()) state.LedSuit = Card(s.trick[0]).Suit;
-    for (std::size_t i = 0; i < s.played.size(); ++i)
+    for (std::size_t i = 0; i < s.played.size(); ++i) {
         state.PlayedCards[i / 4 + 1][i % 4 + 1] = Card(s.played[i]);
+        state.PlayedSet |= BitOf(Card(s.played[i]));
+    }
     return state;
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/CardCode.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace vesrin {
+
+// A set of cards as a 64-bit mask: one 16-bit field per suit, bit r - 1 of the field for
+// RankValue r. The fields stand in the order a sorted hand shows the suits (clubs,
+// diamonds, spades, heart), so a hand's cards in rising bit order are its slots 1, 2, ...
+// and a card's slot is one more than the number of the hand's cards below its bit. The
+// rules and the computer players ask their questions of these sets with a mask and a count.
+using CardMask = std::uint64_t;
+
+inline constexpr CardMask SuitBits = 0x1FFF;
+inline constexpr CardMask AllCardsMask = 0x1FFF1FFF1FFF1FFFull;
+
+// Bit offset of a suit's field by SuitIndex (1 heart, 2 diamonds, 3 clubs, 4 spades).
+constexpr int SuitShift(int suit) {
+    constexpr int Shifts[5] = {0, 48, 16, 0, 32};
+    return Shifts[suit];
+}
+constexpr CardMask SuitMask(int suit) { return SuitBits << SuitShift(suit); }
+constexpr CardMask BitOf(int suit, int rank) { return CardMask{1} << (SuitShift(suit) + rank - 1); }
+// The card's bit; 0 for a free slot or a code that is no card.
+constexpr CardMask BitOf(CardCode card) {
+    return IsValidCard(card) ? BitOf(SuitIndex(card), RankValue(card)) : CardMask{0};
+}
+
+inline constexpr CardMask HeartMask = SuitMask(Heart);
+inline constexpr CardMask QueenOfSpadesBit = BitOf(QueenOfSpades);
+inline constexpr CardMask TwoOfClubsBit = BitOf(TwoOfClubs);
+// The cards that carry points: every heart card and the queen of spades.
+inline constexpr CardMask PenaltyCards = HeartMask | QueenOfSpadesBit;
+
+// The number of cards in a set. Counted with shifts and one multiplication so that no
+// build depends on a popcount instruction of its target.
+constexpr int CardCount(CardMask set) {
+    set = set - ((set >> 1) & 0x5555555555555555ull);
+    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((set * 0x0101010101010101ull) >> 56);
+}
+
+// The card of bit 0..63 (EmptySlot for the unused bits of a field).
+CardCode CardOfBit(int bit);
+// The lowest card of a non-empty set.
+inline CardCode LowestCard(CardMask set) { return CardOfBit(std::countr_zero(set)); }
+
+// Slot 1..13 of a card in a sorted hand holding it.
+constexpr int SlotInSortedHand(CardMask hand, CardMask cardBit) { return CardCount(hand & (cardBit - 1)) + 1; }
+
+} // namespace vesrin
