@@ -49,17 +49,8 @@ public:
 
     void Deal(const OneBased<CardMask, 4>& hands) {
         world_ = base_;
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            if (seat == seat_) continue;
-            for (int slot = 1; slot <= CardsPerHand; ++slot) ClearSlot(world_, seat, slot);
-            int slot = 0;
-            for (int suit = 1; suit <= 4; ++suit)
-                for (unsigned bits = SuitOf(hands[seat], suit); bits != 0 && slot < CardsPerHand; bits &= bits - 1) {
-                    const CardCode card = CardOf(suit, LowestRank(bits));
-                    PutCard(world_, seat, ++slot, card, RankValue(card), PenaltyValue(card));
-                }
-            SortHand(world_, seat);
-        }
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            if (seat != seat_) LayOutHand(world_, seat, hands[seat]);
     }
 
     double PlayFrom(int slot) {
@@ -112,7 +103,7 @@ std::uint64_t DecisionSeed(std::uint64_t seed, const SeatView& view, const GameS
     hash = Mix(hash, view.Unknown);
     for (int seat = 1; seat <= 4; ++seat) {
         hash = Mix(hash, view.Known[seat]);
-        hash = Mix(hash, (static_cast<std::uint64_t>(view.Count[seat]) << 8) | view.Voids[seat]);
+        hash = Mix(hash, view.Voids[seat] ^ static_cast<std::uint64_t>(view.Count[seat]));
     }
     for (int pos = 1; pos <= 4; ++pos) hash = Mix(hash, static_cast<std::uint64_t>(DeckNumber(state.Trick[pos])));
     hash = Mix(hash, static_cast<std::uint64_t>(state.TrickNo * 8 + state.PassDir));
@@ -152,17 +143,14 @@ std::vector<int> CandidateSlots(const GameState& state, int seat) {
     const CardSets sets = SetsOf(state, seat);
     std::vector<int> slots;
     CardCode previous = EmptySlot;
-    for (int slot = 1; slot <= state.HandCount[seat] && slot <= CardsPerHand; ++slot) {
-        const CardCode card = state.HandCards[seat][slot];
-        if (!IsValidCard(card) || CardError(state, seat, slot) != 0) continue;
+    for (CardMask legal = LegalCards(state, seat); legal != 0; legal &= legal - 1) {
+        const CardCode card = LowestCard(legal);
         bool same = false;
         if (IsValidCard(previous) && previous.Suit == card.Suit && previous != QueenOfSpades && card != QueenOfSpades) {
-            const int suit = SuitIndex(card);
             const unsigned between = RanksBelow(RankValue(card)) & ~RanksBelow(RankValue(previous) + 1);
-            const unsigned gone = SuitOf(sets.Hand | sets.Played, suit);
-            same = RankValue(previous) < RankValue(card) && (between & ~gone) == 0;
+            same = (between & ~SuitOf(sets.Hand | sets.Played, SuitIndex(card))) == 0;
         }
-        if (!same) slots.push_back(slot);
+        if (!same) slots.push_back(SlotInSortedHand(sets.Hand, BitOf(card)));
         previous = card;
     }
     return slots;

@@ -16,7 +16,7 @@ struct SeatView {
     CardMask Unknown = 0;          // cards out in other hands whose holder is not known
     OneBased<CardMask, 4> Known{}; // cards the seat knows another seat holds
     OneBased<int, 4> Count{};      // cards each seat holds now
-    OneBased<unsigned, 4> Voids{}; // bit suit - 1: the seat has shown it lacks the suit
+    OneBased<CardMask, 4> Voids{}; // whole suit fields: the seat has shown it lacks the suit
 };
 
 SeatView ViewOf(const GameState& state, int seat);

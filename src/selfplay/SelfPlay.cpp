@@ -24,7 +24,7 @@ protected:
     void AppendLabel(std::string& line, int seat) override { line += players_.LastLabel(seat); }
 
 private:
-    const DecisionListPlayers& players_;
+    const TablePlayers& players_;
     const SelfPlayOptions& options_;
 };
 

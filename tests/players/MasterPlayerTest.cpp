@@ -22,21 +22,10 @@ CardMask MaskOf(const std::vector<std::string>& ascii) {
     return mask;
 }
 
-CardCode CardOfBit(int bit) { return CardOf(bit / 16 + 1, bit % 16 + 1); }
-
 // Replaces the other seats' hands by the given ones, as if the cards had fallen otherwise.
 void PutHands(GameState& state, int keep, const OneBased<CardMask, 4>& hands) {
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (seat == keep) continue;
-        for (int slot = 1; slot <= CardsPerHand; ++slot) ClearSlot(state, seat, slot);
-        int slot = 0;
-        for (int bit = 0; bit < 64; ++bit)
-            if ((hands[seat] >> bit) & 1u) {
-                const CardCode card = CardOfBit(bit);
-                PutCard(state, seat, ++slot, card, RankValue(card), PenaltyValue(card));
-            }
-        SortHand(state, seat);
-    }
+    for (int seat = 1; seat <= 4; ++seat)
+        if (seat != keep) LayOutHand(state, seat, hands[seat]);
 }
 
 // Plays whole games through the engine (seat 4 as self-play clicks it) and calls `visit`
@@ -103,10 +92,7 @@ TEST(SeatViewTest, ViewAndSampledDealsAgreeWithTheTable) {
             hidden |= hand;
             // What the seat believes must be true of the real hands.
             EXPECT_EQ(view.Known[other] & ~hand, 0u) << "a passed card is where it went";
-            for (int suit = 1; suit <= 4; ++suit)
-                if (view.Voids[other] & (1u << (suit - 1))) {
-                    EXPECT_EQ(SuitOf(hand, suit), 0u) << "seat " << other;
-                }
+            EXPECT_EQ(view.Voids[other] & hand, 0u) << "seat " << other;
         }
         CardMask known = 0;
         for (int other = 1; other <= 4; ++other)
@@ -125,10 +111,7 @@ TEST(SeatViewTest, ViewAndSampledDealsAgreeWithTheTable) {
                 EXPECT_EQ(std::popcount(hands[other]), view.Count[other]);
                 EXPECT_EQ(dealt & hands[other], 0u);
                 EXPECT_EQ(view.Known[other] & ~hands[other], 0u);
-                for (int suit = 1; suit <= 4; ++suit)
-                    if (view.Voids[other] & (1u << (suit - 1))) {
-                        EXPECT_EQ(SuitOf(hands[other], suit), 0u);
-                    }
+                EXPECT_EQ(view.Voids[other] & hands[other], 0u);
                 dealt |= hands[other];
             }
             EXPECT_EQ(dealt, hidden);
@@ -252,6 +235,7 @@ GameState StateOf(const LateHand& c) {
     for (int bit = 0; bit < 64; ++bit) {
         if (((CardSets::AllCards() & ~placed) >> bit & 1u) == 0) continue;
         state.PlayedCards[n / 4 + 1][n % 4 + 1] = CardOfBit(bit);
+        state.PlayedSet |= CardMask{1} << bit;
         ++n;
     }
     EXPECT_EQ(n, 44);
