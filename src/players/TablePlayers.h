@@ -26,6 +26,7 @@ public:
     // Every seat at the same level.
     void SetLevel(PlayerLevel level);
     PlayerLevel Level(int seat) const { return levels_[seat]; }
+    void SetMasterOptions(MasterOptions options) { master_ = MasterPlayer{options}; }
 
     OneBased<int, 3> ChoosePass(const GameState& state, int seat) override;
     int ChooseCard(const GameState& state, int seat, int trickPos, EngineObserver& observer) override;
