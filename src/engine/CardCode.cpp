@@ -40,18 +40,15 @@ CardCode CardOfDeckNumber(int n) {
 }
 
 std::string AsciiName(CardCode card) {
-    std::string name;
-    AppendAsciiName(name, card);
-    return name;
+    char name[2];
+    AsciiNameChars(card, name);
+    return std::string(name, 2);
 }
 
-void AppendAsciiName(std::string& out, CardCode card) {
-    if (!IsValidCard(card)) {
-        out += "##";
-        return;
-    }
-    out += AsciiRanks[static_cast<std::size_t>(RankValue(card.Rank))];
-    out += AsciiSuits[static_cast<std::size_t>(SuitIndex(card.Suit))];
+void AsciiNameChars(CardCode card, char* out) {
+    const bool valid = IsValidCard(card);
+    out[0] = valid ? AsciiRanks[static_cast<std::size_t>(RankValue(card.Rank))] : '#';
+    out[1] = valid ? AsciiSuits[static_cast<std::size_t>(SuitIndex(card.Suit))] : '#';
 }
 
 CardCode CardFromAscii(std::string_view text) {

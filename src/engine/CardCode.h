@@ -103,8 +103,9 @@ constexpr bool IsValidCard(CardCode card) { return RankValue(card.Rank) <= 13 &&
 // ASCII name for logs and test output: rank 2..9, T, J, Q, K, A and suit h, d, c, s
 // ("Qs" for the queen of spades, "##" for a free slot).
 std::string AsciiName(CardCode card);
-// Appends the AsciiName to `out` (logs write many names; this one does not allocate).
-void AppendAsciiName(std::string& out, CardCode card);
+// Writes the two characters of AsciiName to `out` (logs write many names; this does not
+// allocate).
+void AsciiNameChars(CardCode card, char* out);
 // The inverse of AsciiName; EmptySlot when the text is not a card name.
 CardCode CardFromAscii(std::string_view text);
 

@@ -11,16 +11,19 @@ namespace vesrin {
 
 void GameFlow::ShuffleDeck() {
     // Draw numbers 1..52 one at a time and reject those already drawn, so position p gets
-    // the card of the p-th distinct number.
+    // the card of the p-th distinct number. Every draw writes its card at the next free
+    // position and only a new number moves on past it: one loop without a branch on
+    // whether the number was drawn before, which no processor can guess.
     bool drawn[53] = {};
-    for (int pos = 1; pos <= 52; ++pos) {
-        int n = random_.Uniform(52);
-        while (drawn[n]) n = random_.Uniform(52);
+    for (int pos = 1; pos <= 52;) {
+        const int n = random_.Uniform(52);
+        // Deck number n is rank (n - 1) / 4 + 1 of suit (n - 1) % 4 + 1.
+        const BitCard& card = CardFactsOfBit(SuitShift((n - 1) % 4 + 1) + (n - 1) / 4);
+        state_.Deck[pos] = card.Card;
+        state_.DeckRank[pos] = card.Rank;
+        state_.DeckPenalty[pos] = card.Penalty;
+        pos += drawn[n] ? 0 : 1;
         drawn[n] = true;
-        const CardCode card = CardOfDeckNumber(n);
-        state_.Deck[pos] = card;
-        state_.DeckRank[pos] = static_cast<std::uint8_t>(RankValue(card));
-        state_.DeckPenalty[pos] = static_cast<std::uint8_t>(PenaltyValue(card));
     }
 }
 
@@ -223,8 +226,7 @@ void GameFlow::ExchangePass(int dir) {
         for (int r = 1; r <= 3; ++r) {
             const int slotBefore = SlotOfCard(s, giver, s.ExchangeCards[giver][r]);
             if (slotBefore == 0) continue;
-            ClearSlot(s, giver, slotBefore);
-            SortHand(s, giver);
+            TakeFromHand(s, giver, slotBefore);
             observer_.PassCardGiven(giver, r, slotBefore);
             observer_.PlaySound("WHodsDo", true);
         }
@@ -237,8 +239,7 @@ void GameFlow::ExchangePass(int dir) {
         for (int r = 3; r >= 1; --r) {
             const CardCode card = s.ExchangeCards[giver][r];
             if (card.IsEmpty()) continue;
-            PutCard(s, receiver, 14 - r, card, RankValue(card), PenaltyValue(card));
-            SortHand(s, receiver);
+            AddToHand(s, receiver, card);
             observer_.PassCardReceived(giver, r, receiver, SlotOfCard(s, receiver, card));
             observer_.PlaySound("WHodsDo", true);
         }

@@ -22,6 +22,14 @@ bool HoldsSuit(const GameState& state, int seat, unsigned char suit) {
 
 int SlotOfCard(const GameState& state, int seat, CardCode card) {
     const auto& cards = CardsOf(state, seat);
+    // A sorted hand's set names the slot at once; the slot itself confirms it, so a hand
+    // whose slots were changed and not yet sorted falls back to the scan.
+    const CardMask bit = BitOf(card);
+    const CardMask hand = state.HandSets[static_cast<std::size_t>(seat)];
+    if ((hand & bit) != 0) {
+        const int slot = SlotInSortedHand(hand, bit);
+        if (slot <= CardsPerHand && cards[slot] == card) return slot;
+    }
     int found = 0;
     for (int slot = 1; slot <= CardsPerHand; ++slot)
         if (cards[slot] == card) found = slot;
@@ -97,40 +105,54 @@ void SortHand(GameState& state, int seat) {
     LayOutHand(state, seat, hand);
 }
 
-void LayOutHand(GameState& state, int seat, CardMask hand) {
-    auto& cards = state.HandCards[seat];
+namespace {
+
+// Writes the cards of `cards` in rising bit order into the seat's slots from `slot` on
+// (up to slot 13); returns the slot after the last one written.
+int WriteSlotsFrom(GameState& state, int seat, int slot, CardMask cards) {
+    auto& codes = state.HandCards[seat];
     auto& ranks = state.HandRanks[seat];
     auto& penalties = state.HandPenalties[seat];
-    CardMask rest = hand & AllCardsMask;
-    CardMask laidOut = 0;
-    int slot = 0;
-    // A hand has 13 slots; cards beyond them are not part of it.
-    for (; rest != 0 && slot < CardsPerHand; rest &= rest - 1) {
-        const int bit = std::countr_zero(rest);
-        const CardMask cardBit = CardMask{1} << bit;
-        laidOut |= cardBit;
-        ++slot;
-        cards[slot] = CardOfBit(bit);
-        ranks[slot] = static_cast<std::uint8_t>(bit % 16 + 1);
-        penalties[slot] = (cardBit & HeartMask) != 0 ? 1 : cardBit == QueenOfSpadesBit ? 13 : 0;
+    for (; cards != 0 && slot <= CardsPerHand; cards &= cards - 1, ++slot) {
+        const BitCard& facts = CardFactsOfBit(std::countr_zero(cards));
+        codes[slot] = facts.Card;
+        ranks[slot] = facts.Rank;
+        penalties[slot] = facts.Penalty;
     }
-    for (int free = slot + 1; free <= CardsPerHand; ++free) ClearSlot(state, seat, free);
-    state.HandCount[seat] = slot;
-    state.HandSets[seat] = laidOut;
+    return slot;
 }
 
-void ClearSlot(GameState& state, int seat, int slot) {
-    const auto s = static_cast<std::size_t>(seat);
-    state.HandCards[s][slot] = EmptySlot;
-    state.HandRanks[s][slot] = EmptyRank;
-    state.HandPenalties[s][slot] = EmptyPenalty;
+} // namespace
+
+void LayOutHand(GameState& state, int seat, CardMask hand) {
+    // A hand has 13 slots: cards beyond them are not part of it.
+    hand &= AllCardsMask;
+    while (CardCount(hand) > CardsPerHand) hand &= ~(CardMask{1} << (63 - std::countl_zero(hand)));
+    const int next = WriteSlotsFrom(state, seat, 1, hand);
+    for (int free = next; free <= CardsPerHand; ++free) ClearSlot(state, seat, free);
+    state.HandCount[seat] = next - 1;
+    state.HandSets[seat] = hand;
 }
 
-void PutCard(GameState& state, int seat, int slot, CardCode card, int rank, int penalty) {
-    const auto s = static_cast<std::size_t>(seat);
-    state.HandCards[s][slot] = card;
-    state.HandRanks[s][slot] = static_cast<std::uint8_t>(rank);
-    state.HandPenalties[s][slot] = static_cast<std::uint8_t>(penalty);
+void TakeFromHand(GameState& state, int seat, int slot) {
+    const int count = state.HandCount[seat];
+    if (slot < 1 || slot > count || count > CardsPerHand) return;
+    const CardMask card = BitOf(state.HandCards[seat][slot]);
+    if ((state.HandSets[seat] & card) == 0) return; // not a card of this sorted hand
+    state.HandSets[seat] &= ~card;
+    // The cards above the taken one in bit order are those of the later slots.
+    WriteSlotsFrom(state, seat, slot, state.HandSets[seat] & ~(card - 1));
+    ClearSlot(state, seat, count);
+    state.HandCount[seat] = count - 1;
+}
+
+void AddToHand(GameState& state, int seat, CardCode card) {
+    const CardMask bit = BitOf(card);
+    const int count = state.HandCount[seat];
+    if (bit == 0 || (state.HandSets[seat] & bit) != 0 || count >= CardsPerHand) return;
+    state.HandSets[seat] |= bit;
+    WriteSlotsFrom(state, seat, SlotInSortedHand(state.HandSets[seat], bit), state.HandSets[seat] & ~(bit - 1));
+    state.HandCount[seat] = count + 1;
 }
 
 } // namespace vesrin

@@ -34,10 +34,27 @@ void SortHand(GameState& state, int seat);
 // HandCount and HandSets; a change of a sorted hand by set operations ends with this.
 void LayOutHand(GameState& state, int seat, CardMask hand);
 
+// Takes the card in `slot` out of a sorted hand: the cards behind it move up one slot,
+// and HandCount and HandSets follow. The hand stays sorted.
+void TakeFromHand(GameState& state, int seat, int slot);
+// Puts a card into a sorted hand at its place: the cards behind it move down one slot. A
+// card the hand holds already, a code that is no card or a full hand change nothing.
+void AddToHand(GameState& state, int seat, CardCode card);
+
 // Empties a slot (EmptySlot, rank 99, penalty 99) without sorting. Like PutCard it
 // changes the slots only: HandSets follows at the SortHand that comes after.
-void ClearSlot(GameState& state, int seat, int slot);
+inline void ClearSlot(GameState& state, int seat, int slot) {
+    const auto s = static_cast<std::size_t>(seat);
+    state.HandCards[s][slot] = EmptySlot;
+    state.HandRanks[s][slot] = EmptyRank;
+    state.HandPenalties[s][slot] = EmptyPenalty;
+}
 // Puts a card with its rank and penalty into a slot.
-void PutCard(GameState& state, int seat, int slot, CardCode card, int rank, int penalty);
+inline void PutCard(GameState& state, int seat, int slot, CardCode card, int rank, int penalty) {
+    const auto s = static_cast<std::size_t>(seat);
+    state.HandCards[s][slot] = card;
+    state.HandRanks[s][slot] = static_cast<std::uint8_t>(rank);
+    state.HandPenalties[s][slot] = static_cast<std::uint8_t>(penalty);
+}
 
 } // namespace vesrin

@@ -64,7 +64,7 @@ void GameFlow::PlayCard(int seat, int slot, bool announce) {
     const CardCode card = s.HandCards[seat][slot];
     if (card.IsEmpty()) return;
 
-    if (announce) AnnounceToTable("h9" + TwoDigits(slot));
+    if (announce && (s.NetMode || s.TourMode)) AnnounceToTable("h9" + TwoDigits(slot));
 
     const int led = SuitIndex(s.LedSuit);
     if (s.TrickPos > 1 && led != 0 && card.Suit != s.LedSuit) s.ShownVoids[seat] |= SuitMask(led);
@@ -72,9 +72,7 @@ void GameFlow::PlayCard(int seat, int slot, bool announce) {
     s.TrickRanks[s.TrickPos] = s.HandRanks[seat][slot];
     if (s.TrickPos == 1) s.LedSuit = card.Suit;
 
-    // The hand was sorted, so its set is current: taking the card out of the set and laying
-    // the rest out again is the slot's removal and the sort in one.
-    LayOutHand(s, seat, s.HandSets[seat] & ~BitOf(card));
+    TakeFromHand(s, seat, slot);
     observer_.CardPlayed(seat, slot, card);
 
     if (card == QueenOfSpades)

@@ -12,7 +12,8 @@ namespace vesrin {
 // engine's card sets (engine/CardSet.h) answer them with a shift and a count. A suit's
 // bits are its 16-bit field shifted down: bit r - 1 for RankValue r.
 constexpr unsigned SuitOf(CardMask mask, int suit) { return static_cast<unsigned>((mask >> SuitShift(suit)) & SuitBits); }
-constexpr int Count(unsigned suitBits) { return CardCount(suitBits); }
+// The number of bits; a suit's bits take the short way.
+constexpr int Count(unsigned bits) { return bits >> 14 == 0 ? SuitCardCount(bits) : CardCount(bits); }
 // Lowest / highest RankValue in a suit's bits (the bits must not be empty).
 inline int LowestRank(unsigned suitBits) { return std::countr_zero(suitBits) + 1; }
 inline int HighestRank(unsigned suitBits) { return 32 - std::countl_zero(suitBits); }
@@ -43,6 +44,9 @@ inline CardSets SetsOf(const GameState& state, int seat) {
     return sets;
 }
 
-inline CardCode CardOf(int suit, int rank) { return CardCode{RankChar(rank), SuitChar(suit)}; }
+// The card of a suit and RankValue; EmptySlot for a rank outside 1..13.
+constexpr CardCode CardOf(int suit, int rank) {
+    return rank >= 1 && rank <= 13 ? CardOfBit(SuitShift(suit) + rank - 1) : EmptySlot;
+}
 
 } // namespace vesrin

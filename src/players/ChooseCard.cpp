@@ -26,9 +26,7 @@ public:
         : s_(state), seat_(seat), trickPos_(trickPos), observer_(observer), sets_(SetsOf(state, seat)) {
         const CardMask unseen = sets_.Unseen();
         for (int suit = 1; suit <= 4; ++suit) unseen_[suit] = SuitOf(unseen, suit);
-        danger_ = SuitDanger(sets_);
         led_ = SuitIndex(s_.LedSuit);
-        if (trickPos_ > 1 && led_ != 0) ledDanger_ = danger_[led_];
     }
 
     PlayDecision Decide() {
@@ -45,9 +43,19 @@ private:
     int U(int suit) const { return Count(unseen_[suit]); }
     bool QueenPlayed() const { return sets_.IsPlayed(QueenOfSpades); }
     bool QueenInTrick() const { return sets_.IsInTrick(QueenOfSpades); }
+    double Danger(int suit) {
+        if (!dangerKnown_[suit]) {
+            danger_[suit] = SuitDanger(sets_, suit);
+            dangerKnown_[suit] = true;
+        }
+        return danger_[suit];
+    }
+    double LedDanger() { return trickPos_ > 1 && led_ != 0 ? Danger(led_) : 0.0; }
 
     PlayDecision Play(CardCode card, const char* label) {
-        chosen_ = SlotOfCard(s_, seat_, card);
+        // The engine keeps hands sorted, so the card's slot follows from the hand's set.
+        const CardMask bit = BitOf(card);
+        chosen_ = (sets_.Hand & bit) != 0 ? SlotInSortedHand(sets_.Hand, bit) : 0;
         return Done(label);
     }
     PlayDecision Done(const char* label) const { return {chosen_ == 0 ? 1 : chosen_, label}; }
@@ -134,13 +142,13 @@ private:
         if (!holdsHigh && !QueenPlayed()) {
             if (auto d = FirstHeldLowSpade("1-1-1"); d.Label) return d;
         }
-        if (!holdsQ && !QueenPlayed() && holdsHigh && danger_[Spades] < 0.5) {
+        if (!holdsQ && !QueenPlayed() && holdsHigh && Danger(Spades) < 0.5) {
             if (auto d = FirstHeldLowSpade("1-1-2"); d.Label) return d;
         }
         if (!holdsQ && !QueenPlayed()) {
             for (int t = 0; t <= 10; ++t)
                 for (int suit = Heart; suit <= Clubs; ++suit)
-                    if (t / 10.0 > danger_[suit] && Holds(suit) && U(suit) >= 1 && (suit != Heart || s_.SuitBroken))
+                    if (t / 10.0 > Danger(suit) && Holds(suit) && U(suit) >= 1 && (suit != Heart || s_.SuitBroken))
                         return Lowest(suit, "1-1-3");
             return Play(s_.HandCards[seat_][1], "1-1-4");
         }
@@ -154,7 +162,7 @@ private:
         // The queen of spades has been played.
         for (const int suit : {Diamonds, Clubs, Spades, Heart}) {
             const unsigned own = Own(suit);
-            if (danger_[suit] < 0.4 && Count(own) >= 2 && U(suit) >= 4 && (suit != Heart || s_.SuitBroken)) {
+            if (Danger(suit) < 0.4 && Count(own) >= 2 && U(suit) >= 4 && (suit != Heart || s_.SuitBroken)) {
                 const unsigned withoutLowest = own & (own - 1);
                 return Play(CardOf(suit, LowestRank(withoutLowest)), "1-2");
             }
@@ -182,7 +190,7 @@ private:
                 for (const int rank : {13, 12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 11})
                     if (Own(Spades) & (1u << (rank - 1))) return Play(CardOf(Spades, rank), "2-2");
             }
-            if (led_ != Heart && ledDanger_ > 0.6 && U(led_) >= 3) return HighestSparingQueen("2-3");
+            if (led_ != Heart && LedDanger() > 0.6 && U(led_) >= 3) return HighestSparingQueen("2-3");
             const CardCode lowest = CardOf(led_, low);
             if (lowest == QueenOfSpades && (Holds(KingOfSpades) || Holds(AceOfSpades))) {
                 const unsigned above = Own(Spades) & ~((1u << RankValue(QueenOfSpades)) - 1u);
@@ -197,8 +205,8 @@ private:
         }
         const CardCode duck = DuckCard(sets_.Hand, led_, win);
         if (QueenInTrick() || led_ == Heart || led_ == Spades) return Play(duck, "2-5");
-        if (led_ == Diamonds && danger_[Diamonds] > 0.6 && U(Diamonds) >= 5) return Highest(Diamonds, "2-5");
-        if (led_ == Clubs && danger_[Clubs] > 0.6 && U(Clubs) >= 5) return Highest(Clubs, "2-5");
+        if (led_ == Diamonds && Danger(Diamonds) > 0.6 && U(Diamonds) >= 5) return Highest(Diamonds, "2-5");
+        if (led_ == Clubs && Danger(Clubs) > 0.6 && U(Clubs) >= 5) return Highest(Clubs, "2-5");
         return Play(duck, "2-6");
     }
 
@@ -218,7 +226,7 @@ private:
         const unsigned spades = Own(Spades);
         const int spadesAbove = Count(spades & ~((1u << win) - 1u));
         const bool topSpadeIsQueen = spades != 0 && HighestRank(spades) == RankValue(QueenOfSpades);
-        if (ledDanger_ < 0.5 || QueenInTrick() || heartsInTrick >= 2 ||
+        if (LedDanger() < 0.5 || QueenInTrick() || heartsInTrick >= 2 ||
             (led_ == Spades && spadesAbove == 1 && topSpadeIsQueen))
             return Play(DuckCard(sets_.Hand, led_, win), "4-3");
         return HighestSparingQueen("4-4");
@@ -230,9 +238,10 @@ private:
     EngineObserver& observer_;
     CardSets sets_;
     unsigned unseen_[5] = {};
+    // SuitDanger per suit, computed when a branch first asks: most cards ask of one suit.
     SuitRatios danger_{};
+    bool dangerKnown_[5] = {};
     int led_ = 0;
-    double ledDanger_ = 0.0;
     int chosen_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "players/ChoosePass.h"
 
-#include "engine/HandQueries.h"
+#include "players/CardSets.h"
 
 namespace vesrin {
 
@@ -9,55 +9,45 @@ namespace {
 constexpr double MissingSuitWeight = -20.0;
 constexpr double NoSideSuitLimit = -19.9;
 
-bool IsLowSpade(CardCode card) { return card.Suit == SuitSpades && RankValue(card) <= 10; }
+// The spades from the two to the jack.
+constexpr CardMask LowSpades = CardMask{0x3FF} << SuitShift(Spades);
 
 } // namespace
 
 OneBased<int, 3> ChoosePass(const GameState& state, int seat) {
-    // A private copy of the hand: picked cards are marked empty so they are not found again.
-    CardCode cards[CardsPerHand + 1];
-    int ranks[CardsPerHand + 1];
-    int lowSpades = 0;
-    for (int slot = 1; slot <= CardsPerHand; ++slot) {
-        cards[slot] = state.HandCards[seat][slot];
-        ranks[slot] = state.HandRanks[seat][slot];
-        if (IsLowSpade(cards[slot])) ++lowSpades;
-    }
-
+    // The hand is sorted, so a card's slot follows from the hand's set.
+    const CardMask hand = state.HandSets[seat];
     OneBased<int, 3> picks{};
     int taken = 0;
-    if (lowSpades <= 3)
+    if (CardCount(hand & LowSpades) <= 3)
         for (const CardCode high : {QueenOfSpades, KingOfSpades, AceOfSpades}) {
-            const int slot = SlotOfCard(state, seat, high);
-            if (slot != 0 && taken < 3) picks[++taken] = slot;
+            const CardMask bit = BitOf(high);
+            if ((hand & bit) != 0 && taken < 3) picks[++taken] = SlotInSortedHand(hand, bit);
         }
 
+    // The side suit whose cards stand highest on balance gives its highest card, one card
+    // at a time; the weights are summed from the lowest card up.
+    CardMask left = hand;
     while (taken < 3) {
-        unsigned char bestSuit = SuitSpades;
+        int bestSuit = Spades;
         double best = MissingSuitWeight;
-        for (const unsigned char suit : {SuitHeart, SuitDiamonds, SuitClubs}) {
+        for (const int suit : {Heart, Diamonds, Clubs}) {
+            const unsigned own = SuitOf(left, suit);
             double weight = 0.0;
-            bool any = false;
-            for (int slot = 1; slot <= CardsPerHand; ++slot)
-                if (cards[slot].Suit == suit && ranks[slot] != EmptyRank) {
-                    weight += (ranks[slot] - 7) / 10.0;
-                    any = true;
-                }
-            if (!any) weight = MissingSuitWeight;
+            for (unsigned bits = own; bits != 0; bits &= bits - 1) weight += (LowestRank(bits) - 7) / 10.0;
+            if (own == 0) weight = MissingSuitWeight;
             if (weight > best) {
                 best = weight;
                 bestSuit = suit;
             }
         }
-        if (best <= NoSideSuitLimit) bestSuit = SuitSpades;
+        if (best <= NoSideSuitLimit) bestSuit = Spades;
 
-        int pick = 0;
-        for (int rank = 13; rank >= 1 && pick == 0; --rank)
-            for (int slot = 1; slot <= CardsPerHand && pick == 0; ++slot)
-                if (cards[slot].Suit == bestSuit && ranks[slot] == rank) pick = slot;
-        if (pick == 0) break; // a hand of fewer than three cards
-        ranks[pick] = EmptyRank;
-        picks[++taken] = pick;
+        const unsigned own = SuitOf(left, bestSuit);
+        if (own == 0) break; // a hand of fewer than three cards
+        const CardMask bit = BitOf(bestSuit, HighestRank(own));
+        left &= ~bit;
+        picks[++taken] = SlotInSortedHand(hand, bit);
     }
     return picks;
 }

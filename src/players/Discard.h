@@ -10,6 +10,8 @@ namespace vesrin {
 // they are covered by enough lower unseen cards, near 1 when the seat holds the top.
 using SuitRatios = std::array<double, 5>;
 SuitRatios SuitDanger(const CardSets& sets);
+// The same figure for one suit.
+double SuitDanger(const CardSets& sets, int suit);
 
 // The card to throw when the seat cannot follow suit.
 CardCode ChooseDiscard(const CardSets& sets);

@@ -1,8 +1,13 @@
 #include "selfplay/GameLog.h"
 
-#include <charconv>
 
 namespace vesrin {
+
+LogLine& LogLine::Card(CardCode card) {
+    char name[2];
+    AsciiNameChars(card, name);
+    return *this << ' ' << name[0] << name[1];
+}
 
 namespace {
 
@@ -15,33 +20,14 @@ const char* DirectionName(int dir) {
     }
 }
 
-// " " and the number, as std::to_string writes it.
-void AppendNumber(std::string& line, long long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line += ' ';
-    line.append(digits, end);
-}
-
-void AppendCard(std::string& line, CardCode card) {
-    line += ' ';
-    AppendAsciiName(line, card);
-}
-
 } // namespace
 
 GameLog::GameLog(const GameState& state, std::function<std::string(int)> label, std::ostream* out,
                  GameLogFigures& figures)
-    : state_(state), label_(std::move(label)), out_(out), figures_(figures) {
-    line_.reserve(256);
-}
-
-std::string& GameLog::Begin(std::string_view word) {
-    line_.assign(word);
-    return line_;
-}
+    : state_(state), label_(std::move(label)), out_(out), figures_(figures) {}
 
 void GameLog::Line(std::string_view line) {
+    if (!BuildsLines()) return;
     // FNV-1a over the line and its line feed, as the bytes stand in the file.
     std::uint64_t digest = digest_;
     for (const char c : line) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
@@ -53,61 +39,59 @@ void GameLog::Line(std::string_view line) {
 }
 
 void GameLog::GameStartLine(int game, bool shootMoon, bool limit50) {
+    if (!BuildsLines()) return;
     Line("game " + std::to_string(game) + " moon " + (shootMoon ? "1" : "0") + " limit " + (limit50 ? "50" : "100"));
 }
 
 void GameLog::GameEndLine() {
-    std::string& line = Begin("game-end");
-    for (int seat = 1; seat <= 4; ++seat) AppendNumber(line, state_.Totals[seat]);
-    Line(line);
+    if (!BuildsLines()) return;
+    LogLine line{"game-end"};
+    for (int seat = 1; seat <= 4; ++seat) line.Number(state_.Totals[seat]);
+    Line(line.Text());
 }
 
 void GameLog::HandOnShow() {
     // A joining copy shows an empty table while it waits for the host's first deal.
     if (state_.HandCount[LocalSeat] == 0) return;
     handTaken_ = {};
-    std::string& line = Begin("hand");
-    AppendNumber(line, state_.HandNo);
-    line += " pass ";
-    line += DirectionName(state_.PassDir);
-    Line(line);
+    if (!BuildsLines()) return;
+    LogLine hand{"hand"};
+    hand.Number(state_.HandNo) << " pass " << DirectionName(state_.PassDir);
+    Line(hand.Text());
     for (int seat = 1; seat <= 4; ++seat) {
-        Begin("deal");
-        AppendNumber(line, seat);
-        for (int slot = 1; slot <= state_.HandCount[seat]; ++slot) AppendCard(line, state_.HandCards[seat][slot]);
-        Line(line);
+        LogLine line{"deal"};
+        line.Number(seat);
+        for (int slot = 1; slot <= state_.HandCount[seat]; ++slot) line.Card(state_.HandCards[seat][slot]);
+        Line(line.Text());
     }
 }
 
 void GameLog::PassCardGiven(int giver, int r, int) {
-    if (r != 3) return;
-    std::string& line = Begin("pass");
-    AppendNumber(line, giver);
-    for (int i = 1; i <= 3; ++i) AppendCard(line, state_.ExchangeCards[giver][i]);
-    Line(line);
+    if (r != 3 || !BuildsLines()) return;
+    LogLine line{"pass"};
+    line.Number(giver);
+    for (int i = 1; i <= 3; ++i) line.Card(state_.ExchangeCards[giver][i]);
+    Line(line.Text());
 }
 
-void GameLog::AppendLabel(std::string& line, int seat) {
-    if (label_) line += label_(seat);
+void GameLog::AppendLabel(LogLine& line, int seat) {
+    if (label_) line << label_(seat);
 }
 
 void GameLog::CardPlayed(int seat, int, CardCode card) {
-    std::string& line = Begin("play");
-    AppendNumber(line, state_.TrickNo);
-    AppendNumber(line, seat);
-    AppendCard(line, card);
-    line += ' ';
+    if (!BuildsLines()) return;
+    LogLine line{"play"};
+    line.Number(state_.TrickNo).Number(seat).Card(card) << ' ';
     AppendLabel(line, seat);
-    Line(line);
+    Line(line.Text());
 }
 
 void GameLog::TrickResolved(int trickNo, int winner, int points) {
     handTaken_[winner] += points;
-    std::string& line = Begin("trick");
-    AppendNumber(line, trickNo);
-    AppendNumber(line, winner);
-    AppendNumber(line, points);
-    Line(line);
+    if (!BuildsLines()) return;
+    LogLine line{"trick"};
+    line.Number(trickNo).Number(winner).Number(points);
+    Line(line.Text());
 }
 
 void GameLog::HandAccounted() {
@@ -116,11 +100,12 @@ void GameLog::HandAccounted() {
         figures_.HandPoints[seat] += state_.TakenPoints[seat];
         if (handTaken_[seat] == 26) ++figures_.MoonShots;
     }
-    std::string& line = Begin("hand-end");
-    for (int seat = 1; seat <= 4; ++seat) AppendNumber(line, state_.TakenPoints[seat]);
-    line += " totals";
-    for (int seat = 1; seat <= 4; ++seat) AppendNumber(line, state_.Totals[seat]);
-    Line(line);
+    if (!BuildsLines()) return;
+    LogLine line{"hand-end"};
+    for (int seat = 1; seat <= 4; ++seat) line.Number(state_.TakenPoints[seat]);
+    line << " totals";
+    for (int seat = 1; seat <= 4; ++seat) line.Number(state_.Totals[seat]);
+    Line(line.Text());
 }
 
 } // namespace vesrin

@@ -21,7 +21,7 @@ public:
     }
 
 protected:
-    void AppendLabel(std::string& line, int seat) override { line += players_.LastLabel(seat); }
+    void AppendLabel(LogLine& line, int seat) override { line << players_.LastLabel(seat); }
 
 private:
     const TablePlayers& players_;
@@ -64,6 +64,7 @@ SelfPlaySummary RunSelfPlay(const SelfPlayOptions& options, std::ostream* out, c
     players.SetLevel(LocalSeat, options.Seat4Level);
     GameLogFigures figures;
     SelfPlayLog log{state, players, out, figures, options};
+    log.KeepDigest(options.Digest);
     GameFlow flow{state, log, players, options.Seed};
     state.ShootMoon = options.ShootMoon;
     state.Limit50 = options.Limit50;
@@ -78,7 +79,7 @@ SelfPlaySummary RunSelfPlay(const SelfPlayOptions& options, std::ostream* out, c
         state.CurrentScreen = Screen::Menu;
     }
     summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    summary.LogDigest = log.Digest();
+    summary.LogDigest = options.Digest ? log.Digest() : 0;
     summary.Hands = figures.Hands;
     summary.HandPoints = figures.HandPoints;
     summary.MoonShots = figures.MoonShots;

@@ -16,6 +16,9 @@ struct SelfPlayOptions {
     std::uint64_t Seed = 1;
     bool ShootMoon = false;
     bool Limit50 = false;
+    // The digest of the log text. Off, and without a log stream, no log line is built:
+    // the fastest way to play many games.
+    bool Digest = true;
     // The profile seat 4 plays as (1..5 a roster player, 6 a new player) and where its
     // figures come from at each new game; without a loader every game is a new player's.
     int ProfileSlot = 6;
@@ -32,7 +35,7 @@ struct SelfPlaySummary {
     double Seconds = 0.0;
     OneBased<long long, 4> HandPoints{}; // summed over all hands, after the moon rule
     long long MoonShots = 0;             // hands in which one seat took all 26 points
-    std::uint64_t LogDigest = 0;         // FNV-1a of the log text, also when no log is kept
+    std::uint64_t LogDigest = 0;         // FNV-1a of the log text, also when no log is kept (0 when off)
 };
 
 // Called after each game has been summed up, with the state at "Exit to menu".

@@ -19,7 +19,7 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr, "usage: vesrin-selfplay --games N [--seed S] [--moon on|off] [--limit 100|50] [--log FILE]"
-                         " [--records DIR]\n"
+                         " [--records DIR] [--digest on|off]\n"
                          "       [--seat4 master|list] [--all master|list] [--budget PLAYOUTS]\n");
 }
 
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--limit") {
             ok = ok && (value == "100" || value == "50");
             options.Limit50 = value == "50";
+        } else if (arg == "--digest") {
+            ok = ok && (value == "on" || value == "off");
+            options.Digest = value == "on";
         } else if (arg == "--log") {
             logPath = std::string(value);
         } else if (arg == "--seat4" || arg == "--all") {
@@ -135,7 +138,7 @@ int main(int argc, char** argv) {
         std::printf(" %.3f", hands > 0 ? static_cast<double>(summary.HandPoints[seat]) / hands : 0.0);
     std::printf("\nmoon shots %lld (%.2f%% of hands)\n", summary.MoonShots,
                 hands > 0 ? 100.0 * static_cast<double>(summary.MoonShots) / hands : 0.0);
-    std::printf("log digest %016llx\n", static_cast<unsigned long long>(summary.LogDigest));
+    if (options.Digest) std::printf("log digest %016llx\n", static_cast<unsigned long long>(summary.LogDigest));
     if (recordFailures > 0) {
         std::fprintf(stderr, "vesrin-selfplay: the records of %d games could not be written to %s\n", recordFailures,
                      recordsFolder.c_str());

@@ -2,6 +2,8 @@
 
 #include "engine/Seats.h"
 
+#include <bit>
+
 #include <gtest/gtest.h>
 
 namespace vesrin {
@@ -49,6 +51,80 @@ TEST(SortHandTest, PlayedSlotLeavesNoGap) {
     EXPECT_EQ(state.HandCount[2], 12);
     EXPECT_EQ(state.HandCards[2][7], eighth);
     EXPECT_TRUE(state.HandCards[2][13].IsEmpty());
+}
+
+TEST(CardSetTest, BitOrderIsSortOrderAndEveryCardHasItsBit) {
+    CardMask all = 0;
+    for (int n = 1; n <= 52; ++n) {
+        const CardCode card = CardOfDeckNumber(n);
+        const CardMask bit = BitOf(card);
+        ASSERT_EQ(CardCount(bit), 1) << AsciiName(card);
+        EXPECT_EQ(CardOfBit(std::countr_zero(bit)), card);
+        const BitCard& facts = CardFactsOfBit(std::countr_zero(bit));
+        EXPECT_EQ(facts.Rank, RankValue(card));
+        EXPECT_EQ(facts.Penalty, PenaltyValue(card));
+        all |= bit;
+    }
+    EXPECT_EQ(all, AllCardsMask);
+    EXPECT_EQ(CardCount(AllCardsMask), 52);
+    EXPECT_EQ(CardCount(PenaltyCards), 14);
+    EXPECT_EQ(SuitCardCount(SuitBits), 13);
+    EXPECT_EQ(BitOf(EmptySlot), 0u);
+    EXPECT_EQ(BitOf(CardCode{'2', '#'}), 0u);
+    EXPECT_EQ(CardOfBit(13), EmptySlot); // the unused top bits of a suit's field
+    // A sorted hand lists its cards in rising bit order.
+    GameState state;
+    SetHand(state, 1, {"Тч", "2к", "Дп", "3б", "2п", "Кк"});
+    for (int slot = 2; slot <= state.HandCount[1]; ++slot)
+        EXPECT_LT(BitOf(state.HandCards[1][slot - 1]), BitOf(state.HandCards[1][slot]));
+    EXPECT_EQ(SlotInSortedHand(state.HandSets[1], BitOf(Card("Дп"))), 5);
+}
+
+TEST(SortHandTest, TheHandsSetFollowsEveryChange) {
+    GameState state;
+    SetHand(state, 3, {"5к", "2к", "Тч", "9б", "Дп"});
+    const auto setOf = [](const std::vector<std::string>& cards) {
+        CardMask set = 0;
+        for (const auto& name : cards) set |= BitOf(Card(name));
+        return set;
+    };
+    EXPECT_EQ(state.HandSets[3], setOf({"5к", "2к", "Тч", "9б", "Дп"}));
+
+    TakeFromHand(state, 3, 2); // the five of clubs
+    EXPECT_EQ(HandText(state, 3), "2c 9d Qs Ah ## ## ## ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandCount[3], 4);
+    EXPECT_EQ(state.HandRanks[3][2], 8);
+    EXPECT_EQ(state.HandPenalties[3][4], 1);
+    EXPECT_EQ(state.HandSets[3], setOf({"2к", "Тч", "9б", "Дп"}));
+
+    TakeFromHand(state, 3, 7); // a free slot: nothing happens
+    EXPECT_EQ(state.HandCount[3], 4);
+
+    AddToHand(state, 3, Card("3к"));
+    EXPECT_EQ(HandText(state, 3), "2c 3c 9d Qs Ah ## ## ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandPenalties[3][4], 13);
+    EXPECT_EQ(state.HandCount[3], 5);
+    AddToHand(state, 3, Card("3к")); // held already
+    AddToHand(state, 3, EmptySlot);
+    EXPECT_EQ(state.HandCount[3], 5);
+
+    LayOutHand(state, 3, setOf({"2к", "Тч", "9б", "Дп", "3к", "Кк"}));
+    EXPECT_EQ(HandText(state, 3), "2c 3c Kc 9d Qs Ah ## ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandCount[3], 6);
+
+    // Slots changed directly take effect at the next sort; a code that is no card drops out.
+    PutCard(state, 3, 7, Card("Кб"), RankValue(Card("Кб")), 0);
+    PutCard(state, 3, 8, CardCode{'X', SuitClubs}, 5, 0);
+    SortHand(state, 3);
+    EXPECT_EQ(HandText(state, 3), "2c 3c Kc 9d Kd Qs Ah ## ## ## ## ## ##");
+    EXPECT_EQ(state.HandSets[3], setOf({"2к", "3к", "Кк", "9б", "Кб", "Дп", "Тч"}));
+
+    // A full hand takes no fourteenth card.
+    LayOutHand(state, 3, AllCardsMask);
+    AddToHand(state, 3, Card("2ч"));
+    EXPECT_EQ(state.HandCount[3], 13);
+    EXPECT_EQ(CardCount(state.HandSets[3]), 13);
+    EXPECT_EQ(HandText(state, 3), "2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac");
 }
 
 TEST(HandQueriesTest, AbsentSuitsAndCards) {

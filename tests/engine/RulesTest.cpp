@@ -51,6 +51,7 @@ TEST(CardErrorTest, RefusalCodes) {
             state.TrickPos = 2;
         }
         EXPECT_EQ(CardError(state, LocalSeat, SlotOfCard(state, LocalSeat, Card(c.card))), c.expected);
+        EXPECT_EQ((LegalCards(state, LocalSeat) & BitOf(Card(c.card))) != 0, c.expected == 0);
     }
 }
 

@@ -44,6 +44,30 @@ TEST(GoldenBenchTest, FixedSeedGivesFixedGames) {
     }
 }
 
+// Without the digest and without a log no line is built; the games and their figures
+// are the same.
+TEST(GoldenBenchTest, DigestOffPlaysTheSameGames) {
+    for (const bool moon : {true, false}) {
+        SCOPED_TRACE(moon ? "moon on" : "moon off");
+        SelfPlayOptions options = Options(12, 99, moon, false);
+        const SelfPlaySummary withDigest = RunSelfPlay(options, nullptr);
+        options.Digest = false;
+        const SelfPlaySummary without = RunSelfPlay(options, nullptr);
+        EXPECT_EQ(without.Games, withDigest.Games);
+        EXPECT_EQ(without.Hands, withDigest.Hands);
+        EXPECT_EQ(without.HandPoints, withDigest.HandPoints);
+        EXPECT_EQ(without.MoonShots, withDigest.MoonShots);
+        EXPECT_EQ(without.LogDigest, 0u);
+        // A log stream still receives every line.
+        std::ostringstream log;
+        EXPECT_EQ(RunSelfPlay(options, &log).Hands, withDigest.Hands);
+        std::ostringstream again;
+        options.Digest = true;
+        RunSelfPlay(options, &again);
+        EXPECT_EQ(log.str(), again.str());
+    }
+}
+
 TEST(GoldenBenchTest, LogLinesHaveTheirForm) {
     std::ostringstream log;
     const SelfPlaySummary summary = RunSelfPlay(Options(1, 7, false, false), &log);

@@ -98,6 +98,24 @@ TEST(SelfPlayRecords, TheGamesAreTheSameWithOrWithoutRecords) {
     EXPECT_EQ(DigestLine(plain.Output), DigestLine(withRecords.Output));
 }
 
+std::string OutputLine(const std::string& output, const std::string& start) {
+    const auto at = output.find(start);
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+TEST(SelfPlayCommand, DigestOffPlaysTheSameGamesWithoutADigest) {
+    const CommandRun plain = SelfPlay("--games 5 --seed 3");
+    const CommandRun quick = SelfPlay("--games 5 --seed 3 --digest off");
+    ASSERT_EQ(plain.ExitCode, 0) << plain.Output;
+    ASSERT_EQ(quick.ExitCode, 0) << quick.Output;
+    EXPECT_EQ(DigestLine(quick.Output), "");
+    for (const char* start : {"hands ", "average hand points", "moon shots"}) {
+        EXPECT_FALSE(OutputLine(plain.Output, start).empty()) << start;
+        EXPECT_EQ(OutputLine(quick.Output, start), OutputLine(plain.Output, start));
+    }
+    EXPECT_EQ(SelfPlay("--games 5 --digest maybe").ExitCode, 2);
+}
+
 TEST(SelfPlayRecords, ADamagedRecordsFileFailsTheRunAndIsLeftAlone) {
     test::TempFolder folder;
     test::WriteBytes(folder / "Vesrin.clb", "damaged");
