@@ -9,9 +9,10 @@ namespace vesrin {
 struct MasterOptions {
     std::uint64_t Seed = 1;
     // Playouts per decision: one playout is one hand played to its end from the decision
-    // on. The default takes about a tenth of a second on a desktop core.
+    // on. The default takes about a tenth of a second on the machine the game was tuned
+    // on when it is shared with other work (about 65 ms of one free core).
     int Budget = DefaultBudget;
-    static constexpr int DefaultBudget = 3000;
+    static constexpr int DefaultBudget = 25000;
 };
 
 // The stronger computer player. For each decision it deals the cards it cannot see in
