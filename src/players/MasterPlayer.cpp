@@ -136,6 +136,18 @@ template <typename Deal, typename Play> int BestCandidate(int count, int budget,
     return field.front();
 }
 
+// The best of `count` candidates, each played out by `play` on the same deals of the cards
+// the seat cannot see, drawn from what it has seen.
+template <typename Play>
+int BestOnSeenDeals(const GameState& state, int seat, const MasterOptions& options, int count, Play play) {
+    const SeatView view = ViewOf(state, seat);
+    DealRandom random{DecisionSeed(options.Seed, view, state)};
+    PlayoutTable table{state, seat};
+    return BestCandidate(
+        count, options.Budget, [&] { table.Deal(SampleHands(view, random)); },
+        [&](int candidate) { return play(table, static_cast<std::size_t>(candidate)); });
+}
+
 // The seat's legal cards, one of each run of cards that are worth the same: neighbours in
 // a suit with no card between them that is still out or on the table (the queen of spades
 // always stands alone).
@@ -197,12 +209,10 @@ OneBased<int, 3> MasterPlayer::ChoosePass(const GameState& state, int seat) {
                 if (sorted != listedSorted) candidates.push_back(picks);
             }
 
-    const SeatView view = ViewOf(state, seat);
-    DealRandom random{DecisionSeed(options_.Seed, view, state)};
-    PlayoutTable table{state, seat};
-    const int best = BestCandidate(
-        static_cast<int>(candidates.size()), options_.Budget, [&] { table.Deal(SampleHands(view, random)); },
-        [&](int candidate) { return table.PassThenPlay(candidates[static_cast<std::size_t>(candidate)]); });
+    const int best = BestOnSeenDeals(state, seat, options_, static_cast<int>(candidates.size()),
+                                     [&](PlayoutTable& table, std::size_t candidate) {
+                                         return table.PassThenPlay(candidates[candidate]);
+                                     });
     return candidates[static_cast<std::size_t>(best)];
 }
 
@@ -212,12 +222,10 @@ int MasterPlayer::ChooseCard(const GameState& state, int seat, int trickPos, Eng
     if (slots.empty()) return vesrin::ChooseCard(state, seat, trickPos, observer).Slot;
     if (slots.size() == 1) return slots.front();
 
-    const SeatView view = ViewOf(state, seat);
-    DealRandom random{DecisionSeed(options_.Seed, view, state)};
-    PlayoutTable table{state, seat};
-    const int best = BestCandidate(
-        static_cast<int>(slots.size()), options_.Budget, [&] { table.Deal(SampleHands(view, random)); },
-        [&](int candidate) { return table.PlayFrom(slots[static_cast<std::size_t>(candidate)]); });
+    const int best = BestOnSeenDeals(state, seat, options_, static_cast<int>(slots.size()),
+                                     [&](PlayoutTable& table, std::size_t candidate) {
+                                         return table.PlayFrom(slots[candidate]);
+                                     });
     return slots[static_cast<std::size_t>(best)];
 }
 
