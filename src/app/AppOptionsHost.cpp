@@ -103,6 +103,8 @@ void AppOptionsHost::ApplyTableDesign() {
     // The table takes its design at the next deal; nothing shows it before.
 }
 
+void AppOptionsHost::ApplyComputerLevel() { window_.ApplyComputerLevel(); }
+
 void AppOptionsHost::ApplyFonts() {
     TakeFontSettings(context_);
     window_.ApplyMainFonts();

@@ -24,6 +24,7 @@ public:
     bool ReloadBackground() override;
     bool ApplyMenuDesign() override;
     void ApplyTableDesign() override;
+    void ApplyComputerLevel() override;
     void ApplyFonts() override;
     void RetranslateMainWindow() override;
     void LanguageSelected() override;

@@ -7,6 +7,7 @@
 #include "records/RecordsMessages.h"
 #include "records/WindowRecordsSteps.h"
 #include "records/WindowWords.h"
+#include "settings/LevelFile.h"
 #include "table/Attention.h"
 
 #include <QDateTime>
@@ -125,7 +126,8 @@ void InstallRecordsHooks(ProgramContext& context, QWidget& window) {
         WindowMessages messages(options, &window);
         // The tune's temporary file goes with every saving, so the next run writes it anew.
         if (context.Tune) context.Tune->DeleteMidiFile();
-        WriteSettings(context.Files.SettingsFile, options, context.Files.Records, messages);
+        if (WriteSettings(context.Files.SettingsFile, options, context.Files.Records, messages))
+            WriteLevelFile(LevelFileBeside(context.Files.SettingsFile), options.ComputerLevel);
     };
 }
 

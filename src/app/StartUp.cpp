@@ -10,6 +10,7 @@
 #include "records/RecordsFile.h"
 #include "records/RecordsMessages.h"
 #include "settings/LanguageSwitch.h"
+#include "settings/LevelFile.h"
 #include "settings/SettingsFile.h"
 #include "words/StartLanguage.h"
 
@@ -74,6 +75,7 @@ bool CheckRecordsFiles(TForm1& window, ProgramContext& context) {
 void StartUp(TForm1& window, ProgramContext& context) {
     NoteStartMoment("start-up");
     context.Options = ReadSettings(context.Files.SettingsFile);
+    context.Options.ComputerLevel = ReadLevelFile(LevelFileBeside(context.Files.SettingsFile));
     SettleLanguage(context);
     TakeFontSettings(context);
     ReadRemoteConfiguration(context);

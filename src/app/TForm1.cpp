@@ -299,6 +299,12 @@ void TForm1::StartGame(int profileSlot) {
     StartTableGame(profileSlot);
 }
 
+void TForm1::ApplyComputerLevel() {
+    // A network host plays its computer seats at this level too; joiners only show the
+    // host's cards, and records and history do not depend on it.
+    players_.SetLevel(context_.Options.ComputerLevel == 1 ? PlayerLevel::Master : PlayerLevel::List);
+}
+
 void TForm1::StartTableGame(int profileSlot) {
     BlockingSteps::Scope scope(context_.Blocking);
     GameState& s = context_.State;
@@ -317,6 +323,7 @@ void TForm1::StartTableGame(int profileSlot) {
     s.Limit50 = o.Limit50;
     s.ShowHandsAtEnd = o.ShowHandsAtEnd;
     s.CardFlight = o.CardFlight;
+    ApplyComputerLevel();
     flow_->StartHand(false);
     HideWaitingBanner();
 }

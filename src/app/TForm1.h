@@ -7,7 +7,7 @@
 #include "net/TableLink.h"
 #include "online/AccountRecords.h"
 #include "online/ServiceAddresses.h"
-#include "players/DecisionListPlayers.h"
+#include "players/TablePlayers.h"
 #include "settings/OptionsHost.h"
 #include "table/FlightLayer.h"
 #include "table/HintBalloon.h"
@@ -109,6 +109,8 @@ public:
     // The same from a step of the network table (a seat was given, a deal came before
     // the game): it runs inside that step.
     void StartTableGame(int profileSlot);
+    // The computer seats play at the level of the settings from their next decision on.
+    void ApplyComputerLevel();
 
     // The window side of the game flow.
     void Timer1Timer();
@@ -282,7 +284,7 @@ private:
     QString CaptionOf(StepCaption caption) const;
 
     ProgramContext& context_;
-    DecisionListPlayers players_;
+    TablePlayers players_;
     std::unique_ptr<TableView> view_;
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<TableLink> link_;

@@ -37,6 +37,8 @@ private:
 };
 
 BotSeat::BotSeat(BotOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {
+    players_.SetLevel(options_.Level);
+    players_.SetMasterOptions({options_.Seed, options_.Budget});
     std::ostream* out = nullptr;
     if (!options_.LogPath.empty()) {
         logFile_.open(options_.LogPath, std::ios::binary | std::ios::trunc);

@@ -2,7 +2,7 @@
 
 #include "engine/GameFlow.h"
 #include "net/TableLink.h"
-#include "players/DecisionListPlayers.h"
+#include "players/TablePlayers.h"
 #include "selfplay/GameLog.h"
 
 #include <QObject>
@@ -26,6 +26,9 @@ struct BotOptions {
     bool Limit50 = false;
     std::string Name = "Bot";
     std::string LogPath;
+    // The level of the computer seats of a hosted table (and of this seat's own moves).
+    PlayerLevel Level = PlayerLevel::List;
+    int Budget = MasterOptions::DefaultBudget;
 };
 
 // How a headless seat ended.
@@ -65,7 +68,7 @@ private:
 
     BotOptions options_;
     GameState state_;
-    DecisionListPlayers players_;
+    TablePlayers players_;
     GameLogFigures figures_;
     std::ofstream logFile_;
     std::unique_ptr<Observer> observer_;

@@ -17,7 +17,9 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: vesrin-bot host --port P [--joiners N] [--games G] [--seed S] [--moon on|off]"
                  " [--limit 100|50] [--log FILE] [--name NAME]\n"
-                 "       vesrin-bot join --address A --port P [--name NAME] [--log FILE]\n"
+                 "                  [--level list|master] [--budget PLAYOUTS]\n"
+                 "       vesrin-bot join --address A --port P [--name NAME] [--log FILE] [--level list|master]\n"
+                 "                  [--budget PLAYOUTS]\n"
                  "       vesrin-bot tournament --service URL --nick NICK --password PW [--table T] [--seed S]\n"
                  "                  [--leave-after TRICKS] [--drop-after TRICKS] [--stop-after TRICKS] [--send-illegal]\n"
                  "                  [--probe-latency]\n");
@@ -107,6 +109,12 @@ int main(int argc, char** argv) {
             options.Name = std::string(value);
         } else if (arg == "--log") {
             options.LogPath = std::string(value);
+        } else if (arg == "--level") {
+            const auto level = vesrin::LevelOfName(value);
+            ok = ok && level.has_value();
+            if (ok) options.Level = *level;
+        } else if (arg == "--budget") {
+            ok = ok && ParseNumber(value, options.Budget) && options.Budget >= 1;
         } else if (arg == "--joiners" && options.Host) {
             ok = ok && ParseNumber(value, options.Joiners) && options.Joiners >= 1 && options.Joiners <= 3;
         } else if (arg == "--games" && options.Host) {

@@ -1,7 +1,6 @@
 #include "selfplay/SelfPlay.h"
 
 #include "engine/GameFlow.h"
-#include "players/DecisionListPlayers.h"
 #include "selfplay/GameLog.h"
 
 #include <chrono>
@@ -13,7 +12,7 @@ namespace {
 // The self-play game log with the figures of the summary and the profile loader.
 class SelfPlayLog : public GameLog {
 public:
-    SelfPlayLog(const GameState& state, const DecisionListPlayers& players, std::ostream* out,
+    SelfPlayLog(const GameState& state, const TablePlayers& players, std::ostream* out,
                 GameLogFigures& figures, const SelfPlayOptions& options)
         : GameLog(state, {}, out, figures), players_(players), options_(options) {}
 
@@ -25,12 +24,12 @@ protected:
     void AppendLabel(LogLine& line, int seat) override { line << players_.LastLabel(seat); }
 
 private:
-    const DecisionListPlayers& players_;
+    const TablePlayers& players_;
     const SelfPlayOptions& options_;
 };
 
 // The self-play driver's hand: what a person at seat 4 would click.
-bool PlayOneGame(GameFlow& flow, DecisionListPlayers& players, SelfPlayLog& log) {
+bool PlayOneGame(GameFlow& flow, TablePlayers& players, SelfPlayLog& log) {
     GameState& s = flow.State();
     flow.StartHand(false);
     while (s.Phase != PhaseOf::GameFinished) {
@@ -61,7 +60,8 @@ bool PlayOneGame(GameFlow& flow, DecisionListPlayers& players, SelfPlayLog& log)
 SelfPlaySummary RunSelfPlay(const SelfPlayOptions& options, std::ostream* out, const GameEndHook& onGameEnd) {
     SelfPlaySummary summary;
     GameState state;
-    DecisionListPlayers players;
+    TablePlayers players{options.OthersLevel, options.Master};
+    players.SetLevel(LocalSeat, options.Seat4Level);
     GameLogFigures figures;
     SelfPlayLog log{state, players, out, figures, options};
     log.KeepDigest(options.Digest);

@@ -2,6 +2,7 @@
 
 #include "engine/EngineObserver.h"
 #include "engine/GameState.h"
+#include "players/TablePlayers.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,10 @@ struct SelfPlayOptions {
     // figures come from at each new game; without a loader every game is a new player's.
     int ProfileSlot = 6;
     std::function<ProfileFigures(int profileSlot)> LoadProfile;
+    // The level of seat 4 and of seats 1 to 3, and the Master's seed and budget.
+    PlayerLevel Seat4Level = PlayerLevel::List;
+    PlayerLevel OthersLevel = PlayerLevel::List;
+    MasterOptions Master;
 };
 
 struct SelfPlaySummary {

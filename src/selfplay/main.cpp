@@ -19,7 +19,8 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr, "usage: vesrin-selfplay --games N [--seed S] [--moon on|off] [--limit 100|50] [--log FILE]"
-                         " [--records DIR] [--digest on|off]\n");
+                         " [--records DIR] [--digest on|off]\n"
+                         "       [--seat4 master|list] [--all master|list] [--budget PLAYOUTS]\n");
 }
 
 // The local time of writing a history entry.
@@ -64,6 +65,15 @@ int main(int argc, char** argv) {
             options.Digest = value == "on";
         } else if (arg == "--log") {
             logPath = std::string(value);
+        } else if (arg == "--seat4" || arg == "--all") {
+            const auto level = vesrin::LevelOfName(value);
+            ok = ok && level.has_value();
+            if (ok) {
+                options.Seat4Level = *level;
+                if (arg == "--all") options.OthersLevel = *level;
+            }
+        } else if (arg == "--budget") {
+            ok = ok && ParseNumber(value, options.Master.Budget) && options.Master.Budget >= 1;
         } else if (arg == "--records") {
             recordsFolder = std::string(value);
             ok = ok && !recordsFolder.empty();
@@ -77,6 +87,8 @@ int main(int argc, char** argv) {
         }
         ++i;
     }
+    // The Master's playouts follow the game's seed, so a run can be repeated.
+    options.Master.Seed = options.Seed;
     if (!haveGames) {
         Usage();
         return 2;

@@ -185,6 +185,8 @@ void TFormOptions::BuildGamePage(OptionsPage* page) {
     auto* layout = PageLayout(page);
     GroupMinor = CheckGroup(page, {&CheckShootMoon, &CheckLimit50, &CheckShowHands});
     layout->addWidget(GroupMinor);
+    RadioLevel = new RadioGroup(2, page);
+    layout->addWidget(RadioLevel);
     layout->addStretch(1);
 }
 
@@ -419,6 +421,7 @@ void TFormOptions::Retranslate() {
     CheckShootMoon->setText(text(Word::RuleShootMoon));
     CheckLimit50->setText(text(Word::RuleShortGame));
     CheckShowHands->setText(text(Word::RuleShowCardsAtEnd));
+    RadioLevel->SetTexts(text(Word::OptLevel), {text(Word::OptLevelList), text(Word::OptLevelMaster)});
 
     LabelScale->setText(text(Word::OptFontScale));
     ButtonFontDefault->setText(text(Word::OptFontDefault));

@@ -96,6 +96,7 @@ public:
     QCheckBox* CheckShootMoon = nullptr;
     QCheckBox* CheckLimit50 = nullptr;
     QCheckBox* CheckShowHands = nullptr;
+    RadioGroup* RadioLevel = nullptr; // the computer players: decision list, Master
     // Fonts.
     QComboBox* ComboBoxFontKind = nullptr;
     QComboBox* ComboBoxFont = nullptr; // the system's font families

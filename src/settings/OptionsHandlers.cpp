@@ -129,6 +129,11 @@ void TFormOptions::ConnectHandlers() {
         settings_.SaveGif = on;
         ShowGifControls();
     });
+    connect(RadioLevel, &RadioGroup::ItemClicked, this, [this](int index) {
+        if (showing_) return;
+        settings_.ComputerLevel = index == 1 ? 1 : 0;
+        host_.ApplyComputerLevel();
+    });
     connect(RadioGifArea, &RadioGroup::ItemClicked, this, [this](int index) {
         if (!showing_) settings_.SaveGifArea = index + 1;
     });
@@ -214,6 +219,7 @@ void TFormOptions::ShowValues() {
     CheckShootMoon->setChecked(settings_.ShootMoon);
     CheckLimit50->setChecked(settings_.Limit50);
     CheckShowHands->setChecked(settings_.ShowHandsAtEnd);
+    RadioLevel->SetItemIndex(settings_.ComputerLevel == 1 ? 1 : 0);
 
     ShowFontKind();
 

@@ -37,6 +37,8 @@ public:
     // `TableDesign` changed: the table takes it at its next layout; a running game may
     // repaint its buttons.
     virtual void ApplyTableDesign() {}
+    // `ComputerLevel` changed: the computer seats play at that level from their next move.
+    virtual void ApplyComputerLevel() {}
     // A font name or percentage changed: the main window's fonts are applied again.
     virtual void ApplyFonts() = 0;
     // Steps 2 to 5 of the retranslation: main window caption, menu buttons, the club

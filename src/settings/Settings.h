@@ -49,6 +49,10 @@ struct Settings {
     bool Limit50 = false;
     bool ShowHandsAtEnd = true;
 
+    // The level of the computer players: 0 the decision list, 1 the Master. It keeps a
+    // file of its own (LevelFile.h), so "Vesrin.ini" stays as other copies read it.
+    int ComputerLevel = 0;
+
     // Indexed by FontKind.
     std::array<std::string, 4> FontName = {"Comic Sans MS", "Comic Sans MS", "FixedSys", "Courier New"};
     std::array<int, 4> FontPercent = {100, 100, 100, 100}; // 50..150

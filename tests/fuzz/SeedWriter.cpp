@@ -9,6 +9,7 @@
 #include "base/SafeFile.h"
 #include "base/TextCipher.h"
 #include "base/TextFields.h"
+#include "settings/LevelFile.h"
 #include "settings/SettingsFile.h"
 
 #include <cstdio>
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     changed.SaveGifArea = 2;
     changed.SaveGifDelay = 5000;
     ok &= Write(corpus / "SettingsFile", "changed.ini", vesrin::FormatSettings(changed));
+    ok &= Write(corpus / "LevelFile", "list.ini", vesrin::FormatLevelFile(0));
+    ok &= Write(corpus / "LevelFile", "master.ini", vesrin::FormatLevelFile(1));
 
     ok &= Write(corpus / "TextCipher", "topten-address",
                 KeyThen(vesrin::kSettingsAddressKey, changed.TopTenAddressStored));

@@ -121,6 +121,7 @@ TEST(BotTable, EveryCopyEndsWithTheSameGame) {
         {"one joiner", 1, {"--seed", "3"}, 1},
         {"two joiners, moon, short games", 2, {"--seed", "4", "--moon", "on", "--limit", "50", "--games", "2"}, 2},
         {"three joiners", 3, {"--seed", "5"}, 1},
+        {"one joiner, Master computer seats", 1, {"--seed", "6", "--level", "master", "--budget", "40"}, 1},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -152,6 +153,13 @@ TEST(BotTable, EveryCopyEndsWithTheSameGame) {
             SCOPED_TRACE("joiner at NetSeat " + std::to_string(seats[i]));
             EXPECT_EQ(TableView(logs[i].toStdString(), seats[i]), table);
         }
+        // The host's computer seats and its own seat play at the chosen level.
+        const bool master = c.HostOptions.contains(QStringLiteral("master"));
+        std::ifstream in(hostLog.toStdString());
+        int masterCards = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("play ", 0) == 0 && line.size() > 7 && line.substr(line.size() - 7) == " master") ++masterCards;
+        EXPECT_EQ(masterCards > 0, master);
     }
 }
 

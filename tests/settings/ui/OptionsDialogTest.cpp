@@ -98,6 +98,8 @@ TEST_F(OptionsControls, EachControlChangesItsSettingAndTheFileKeepsIt) {
          nullptr},
         {"cards at the end", [](Dialog& d) { d.CheckShowHands->click(); },
          [](const Settings& s) { return !s.ShowHandsAtEnd; }, nullptr},
+        {"master computer players", [](Dialog& d) { d.RadioLevel->Item(1)->click(); },
+         [](const Settings& s) { return s.ComputerLevel == 1; }, "ApplyComputerLevel"},
         {"font of the first special kind",
          [&font](Dialog& d) {
              d.ComboBoxFontKind->setCurrentIndex(2);

@@ -40,6 +40,7 @@ public:
     bool ReloadBackground() override;
     bool ApplyMenuDesign() override;
     void ApplyTableDesign() override { Calls.push_back("ApplyTableDesign"); }
+    void ApplyComputerLevel() override { Calls.push_back("ApplyComputerLevel"); }
     void ApplyFonts() override { Calls.push_back("ApplyFonts"); }
     void RetranslateMainWindow() override { Calls.push_back("RetranslateMainWindow"); }
     void LanguageSelected() override { Calls.push_back("LanguageSelected"); }

@@ -1,0 +1,1 @@
+vesrin_fuzz_target(LevelFile SOURCES LevelFileFuzz.cpp LIBS vesrin_settings vesrin_base)
