@@ -42,6 +42,15 @@ protected:
         }
         return true;
     }
+
+    // The program as it runs (the first paint runs the start-up), left for its menu.
+    void ShowMenuAsItRuns() {
+        MakeProgram(false);
+        form->show();
+        ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
+        PressKeyOnStartPicture();
+        ASSERT_TRUE(form->MenuShown());
+    }
 };
 
 TEST_F(MenuAtRestTest, TheHeartbeatRestsWhileTheStartPictureOrTheMenuIsMinimised) {
@@ -87,12 +96,7 @@ TEST_F(MenuAtRestTest, TheHeartbeatRestsWhileTheStartPictureOrTheMenuIsMinimised
 }
 
 TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
-    // The program as it runs: the first paint runs the start-up.
-    MakeProgram(false);
-    form->show();
-    ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
-    PressKeyOnStartPicture();
-    ASSERT_TRUE(form->MenuShown());
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
     // The animations keep still, so only the tick's own work shows.
     context->Options.GifAnimation = false;
     Menu().ApplyGifAnimation();
@@ -168,11 +172,7 @@ TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
 }
 
 TEST_F(MenuAtRestTest, TheMenusTimerWakesOnlyForANewPicture) {
-    MakeProgram(false);
-    form->show();
-    ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
-    PressKeyOnStartPicture();
-    ASSERT_TRUE(form->MenuShown());
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
     ASSERT_TRUE(context->Options.GifAnimation);
     ASSERT_TRUE(form->Timer1.isActive());
 
@@ -230,11 +230,7 @@ TEST_F(MenuAtRestTest, ABeatOfSeveralTicksShowsTheMenuAsItsLastTick) {
 }
 
 TEST_F(MenuAtRestTest, EveryRoundOfAnAnimationShowsTheSameFramesOverTheSameGround) {
-    MakeProgram(false);
-    form->show();
-    ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
-    PressKeyOnStartPicture();
-    ASSERT_TRUE(form->MenuShown());
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
     ASSERT_TRUE(context->Options.GifAnimation);
     QMovie movie;
     ASSERT_TRUE(LoadGifFromLibrary(QStringLiteral("GifMenu1"), QString(), movie, LibraryPlaces{}));
