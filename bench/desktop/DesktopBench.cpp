@@ -1,7 +1,7 @@
 // Drives the real program in a real window and measures it at rest: the CPU time of the
 // idle main menu and of the idle table waiting for the player over ten seconds, the
-// menu's ticks, the pictures of the left animation and of the left flames painted in
-// that time, and the resident memory on the menu and after each of a
+// menu's ticks, the main timer's wake-ups, the pictures of the left animation and of the
+// left flames painted in that time, and the resident memory on the menu and after each of a
 // number of whole games. Keys and clicks go to the program as real input events; the
 // local player's cards are chosen by the computer players. While it measures, the
 // driver itself is asleep (no timer of its own runs).
@@ -93,6 +93,7 @@ private:
                           [this] {
                               if (measure_ == Measure::Menu) {
                                   if (!shots_.isEmpty()) Shots(0);
+                                  QObject::connect(&Form().Timer1, &QTimer::timeout, this, [this] { ++beats_; });
                                   Form().Menu->RxGIFAn1->installEventFilter(this);
                                   Form().Menu->ImageSvLeft->installEventFilter(this);
                                   Idle("menu", [this] { return Form().Menu->TickCount(); }, [this] { Finish(); });
@@ -173,6 +174,7 @@ private:
         QTimer::singleShot(1000, this, [this, what, frames, then] {
             animationPaints_ = 0;
             flamePaints_ = 0;
+            beats_ = 0;
             const Ticks before = CpuTicks();
             const int framesBefore = frames();
             QTimer::singleShot(seconds_ * 1000, this, [this, what, frames, then, before, framesBefore] {
@@ -187,6 +189,7 @@ private:
                 if (name == "menu") {
                     Figure("menu_animation_frames", animationPaints_);
                     Figure("menu_flame_pictures", flamePaints_);
+                    Figure("menu_timer_wakeups", beats_);
                 }
                 then();
             });
@@ -222,6 +225,8 @@ private:
     Measure measure_;
     int animationPaints_ = 0;
     int flamePaints_ = 0;
+    // The wake-ups of the main timer.
+    int beats_ = 0;
     int games_;
     int seconds_;
     QString shots_;

@@ -4,7 +4,8 @@
 #   - the time from the process start to the first painted start picture (the real
 #     vesrin program, launched with VESRIN_START_TRACE), and where the start-up goes;
 #   - the CPU of the idle main menu and of the idle table waiting for the player over
-#     10 s, in clock ticks (100 a second: 100 ticks = one core), and the menu's ticks;
+#     10 s, in clock ticks (100 a second: 100 ticks = one core), the menu's ticks and
+#     the main timer's wake-ups;
 #   - the resident memory on the menu and after each of GAMES whole games in one run.
 #   bench/desktop/run.sh [RUNS] [GAMES]
 # Needs the build (vesrin, vesrin-desktop-bench, vesrin-records-install); VESRIN_BENCH_BUILD
@@ -56,7 +57,7 @@ for moment in main application resources window "first paint" start-up settings 
   printf "%-24s %8s   (%s)\n" "$moment" "$value" "$all"
 done
 echo "== at rest (median of $runs; CPU in clock ticks over 10 s, 100 ticks = one core) =="
-for name in menu_cpu_ticks menu_user_ticks menu_cpu_percent menu_ticks menu_animation_frames menu_flame_pictures menu_rss_kb \
+for name in menu_cpu_ticks menu_user_ticks menu_cpu_percent menu_ticks menu_timer_wakeups menu_animation_frames menu_flame_pictures menu_rss_kb \
             table_pass_cpu_ticks table_cpu_ticks table_user_ticks table_cpu_percent table_rss_kb; do
   file=menu; [[ $name == table* ]] && file=table
   value=$(cat "$work"/$file*.out | awk -v n="$name" '$1==n {print $2}' | median)

@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
@@ -29,7 +30,9 @@ namespace {
 constexpr int kFlameWidth = 20;
 constexpr int kFlameHeight = 30;
 constexpr int kFlameCount = 6;
-// The menu's moving parts go to the screen on every second tick of the 20 ms timer.
+// The menu's timer ticks every 20 ms; its moving parts go to the screen on every second
+// tick.
+constexpr int kTickMs = 20;
 constexpr int kTicksPerPicture = 2;
 // Where the three flames of each side decoration burn.
 constexpr std::array<QPoint, 3> kFlameSpots = {QPoint(16, 15), QPoint(41, 1), QPoint(66, 15)};
@@ -533,35 +536,16 @@ void MainMenu::MoveFlames(MenuPicture& picture) { picture.ShowChange(DrawFlames(
 
 void MainMenu::PaintAnimation(MenuPicture& picture, QMovie& movie, const QString& underlay) {
     const std::size_t side = &picture == RxGIFAn2 ? 1 : 0;
-    QImage frame = movie.currentImage();
-    // Premultiplied pixels are laid on the ground in one quick pass; other formats take
-    // a slow general path that even hands the rows to helper threads.
-    if (!frame.isNull() && frame.format() != QImage::Format_ARGB32_Premultiplied && frame.hasAlphaChannel())
-        frame.convertTo(QImage::Format_ARGB32_Premultiplied);
     AnimationShown& shown = shownAnimation_[side];
     QImage& ground = shown.Ground;
     const QSize size = picture.size().isEmpty() ? QSize(160, 200) : picture.size();
     const int number = movie.currentFrameNumber();
     const bool whole = shown.Number < 0 || picture.Picture().size() != size || ground.size() != size;
-    QRect changed;
-    if (whole) {
-        changed = QRect(QPoint(0, 0), size);
-    } else if (number != shown.Number) {
-        // The frames of an animation come round again and again, and so do the
-        // places where one differs from the one before.
-        const int key = shown.Number * 4096 + number;
-        auto known = shown.Changes.find(key);
-        if (known == shown.Changes.end()) known = shown.Changes.insert(key, ChangedPart(shown.Frame, frame));
-        changed = known.value();
-    }
-    shown.Frame = frame;
-    shown.Number = number;
-    changed &= QRect(QPoint(0, 0), size);
-    if (changed.isEmpty()) return;
+    if (!whole && number == shown.Number) return;
     if (whole) {
         // What the window shows under the animation, and where a background picture is
-        // drawn the side picture standing under it, is composed once: a frame then only
-        // lays its own pixels on a copy of it.
+        // drawn the side picture standing under it, is composed once: the frames are
+        // then laid on it.
         ground = QImage(size, QImage::Format_RGB32);
         QPainter g(&ground);
         const QPoint at = picture.mapTo(window(), QPoint(0, 0));
@@ -571,20 +555,44 @@ void MainMenu::PaintAnimation(MenuPicture& picture, QMovie& movie, const QString
         const Settings& o = context_.Options;
         if (o.BackgroundNo != 0 || o.MenuDesign == 2) g.drawImage(0, 0, Resource(underlay));
         g.end();
+        shown.Composed.clear();
+        shown.Changes.clear();
         // The animation paints opaque.
-        picture.SetPicture(QImage(size, QImage::Format_RGB32), QRegion());
         picture.SetOpaque(picture.size() == size);
+        if (number < 0) {
+            // No frame yet: the ground alone, until the first one comes.
+            shown.Number = -1;
+            picture.SetPicture(ground);
+            return;
+        }
     }
-    // Only the part where the frame differs from the last one is drawn again.
-    QImage& canvas = picture.Canvas();
-    const std::size_t rowBytes = std::size_t(changed.width()) * 4;
-    for (int y = changed.top(); y <= changed.bottom(); ++y)
-        std::memcpy(canvas.scanLine(y) + changed.left() * 4, ground.constScanLine(y) + changed.left() * 4, rowBytes);
-    if (!frame.isNull()) {
-        QPainter p(&canvas);
-        p.drawImage(changed.topLeft(), frame, changed);
+    // The frames of an animation come round again and again: each is laid on the ground
+    // the first time it shows and kept, so a later round only hands the kept picture
+    // on, and repaints only where it differs from the one before.
+    if (shown.Composed.size() <= std::size_t(number)) shown.Composed.resize(std::size_t(number) + 1);
+    QImage& composed = shown.Composed[std::size_t(number)];
+    if (composed.isNull()) {
+        composed = ground.copy();
+        QImage frame = movie.currentImage();
+        if (!frame.isNull()) {
+            // Premultiplied pixels are laid on the ground in one quick pass; other
+            // formats take a slow general path.
+            if (frame.format() != QImage::Format_ARGB32_Premultiplied && frame.hasAlphaChannel())
+                frame.convertTo(QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&composed);
+            p.drawImage(0, 0, frame);
+        }
     }
-    picture.ShowChange(changed);
+    QRect changed(QPoint(0, 0), size);
+    if (!whole) {
+        const int key = shown.Number * 4096 + number;
+        auto known = shown.Changes.find(key);
+        if (known == shown.Changes.end())
+            known = shown.Changes.insert(key, ChangedPart(shown.Composed[std::size_t(shown.Number)], composed));
+        changed = known.value();
+    }
+    shown.Number = number;
+    picture.SetPicture(composed, QRegion(changed));
 }
 
 bool MainMenu::InSight() const { return isVisible() && !window()->isMinimized(); }
@@ -643,14 +651,16 @@ void MainMenu::hideEvent(QHideEvent* event) {
 
 bool MainMenu::ShowsPicture(int tick) { return tick % kTicksPerPicture == 0; }
 
-void MainMenu::TickMainMenu() {
-    ++ticks_;
-    flamePhase_ = (flamePhase_ + 1) % kFlameCount;
+void MainMenu::TickMainMenu(int ticks) {
+    const int before = ticks_;
+    ticks = std::max(ticks, 1);
+    ticks_ += ticks;
+    flamePhase_ = (flamePhase_ + ticks) % kFlameCount;
     // The flames and the animations move on with every tick, and what a shown picture
     // holds is their state at that tick; but the pictures of two ticks go to the screen
     // as one. A repaint costs the window system far more than the tick's own work,
     // while 25 pictures a second look as smooth as 50.
-    if (ShowsPicture(ticks_)) {
+    if (ticks_ / kTicksPerPicture != before / kTicksPerPicture) {
         MoveFlames(*ImageSvLeft);
         MoveFlames(*ImageSvRight);
         AdvanceAnimations();
@@ -659,6 +669,45 @@ void MainMenu::TickMainMenu() {
     DrawClock();
     const QTime now = QTime::currentTime();
     if (now.second() == 1 && now.minute() != statsMinute_) DrawStatsPanel(now.minute() % 7 + 1);
+}
+
+bool MainMenu::FlamesBurn() const {
+    for (const auto& side : flameTiles_)
+        for (const auto& spot : side)
+            if (!spot[0].isNull()) return true;
+    return false;
+}
+
+int MainMenu::TicksToNextChange() const {
+    // Nothing that moves: a beat a second is plenty.
+    constexpr int kLongest = 1000 / kTickMs;
+    const auto ticksFor = [](qint64 ms) { return int(std::clamp<qint64>((ms + kTickMs - 1) / kTickMs, 1, kLongest)); };
+    int ticks = kLongest;
+    // The flames and the animations only ever change at a tick that shows a picture.
+    const int toPicture = kTicksPerPicture - ticks_ % kTicksPerPicture;
+    if (FlamesBurn()) ticks = std::min(ticks, toPicture);
+    if (animating_) {
+        const qint64 now = animationClock_.elapsed();
+        for (std::size_t i = 0; i < animationDue_.size(); ++i) {
+            const QMovie& movie = i == 0 ? gifLeft_ : gifRight_;
+            if (!movie.isValid()) continue;
+            const int due = std::max(ticksFor(animationDue_[i] - now), toPicture);
+            // Up to the first picture tick at or after the frame's time.
+            ticks = std::min(ticks, toPicture + (due - toPicture + kTicksPerPicture - 1) / kTicksPerPicture * kTicksPerPicture);
+        }
+    }
+    if (ShowsMenuPanels(context_.Scale) && isVisible()) {
+        const QTime now = QTime::currentTime();
+        const int msec = now.msec();
+        // The clock's separator shows while the milliseconds exceed 500.
+        if (ShowsMenuClock(context_.Scale)) ticks = std::min(ticks, ticksFor(msec <= 500 ? 501 - msec : 1000 - msec));
+        // The statistics panel changes in the second 1 of a minute.
+        if (now.second() == 1 && now.minute() != statsMinute_) return 1;
+        const int secondsToSecondOne = (61 - now.second()) % 60;
+        const int toSecondOne = (secondsToSecondOne == 0 ? 60 : secondsToSecondOne) * 1000 - msec;
+        ticks = std::min(ticks, ticksFor(toSecondOne));
+    }
+    return std::max(ticks, 1);
 }
 
 void MainMenu::DrawClock() {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace vesrin {
 
@@ -120,8 +121,14 @@ public:
     // The animations show their next frames once their frames' delays have passed
     // (from the menu tick).
     void AdvanceAnimations();
-    // TickMainMenu: one tick of the 20 ms timer while the menu shows.
-    void TickMainMenu();
+    // TickMainMenu: `ticks` ticks of the 20 ms timer while the menu shows, carried out
+    // at once (the timer sleeps through ticks that would show nothing new); what is
+    // drawn is the menu as it stands at the last of them.
+    void TickMainMenu(int ticks = 1);
+    // In how many ticks the menu next shows something new (a flame picture, an
+    // animation frame, the clock's separator or minute, the statistics panel): the
+    // timer need not wake before. At least 1.
+    int TicksToNextChange() const;
     void DrawClock();
     void DrawStatsPanel(int variant);
     // The holiday calendar's two pictures beside the captions, and c of the side
@@ -137,6 +144,8 @@ public:
     // Whether the moving parts are drawn again at this tick (the 1st, 2nd, ... of the
     // menu): they are every second one.
     static bool ShowsPicture(int tick);
+    // The frame each animation (0 the left, 1 the right one) shows; -1 before the first.
+    int AnimationFrame(std::size_t side) const { return shownAnimation_[side].Number; }
     const MainMenuPlaces& Places() const { return places_; }
     // The statistic a panel variant 1..7 shows, as its hint names it.
     static QString StatsHint(const Settings& options, int variant);
@@ -159,6 +168,8 @@ private:
     void MoveFlames(MenuPicture& picture);
     QRect DrawFlames(MenuPicture& picture);
     void PaintAnimation(MenuPicture& picture, QMovie& movie, const QString& underlay);
+    // Whether the side decorations have flames to move.
+    bool FlamesBurn() const;
     void PlaceIcons();
     void ShowIconBalloon(MenuPicture& icon);
     int RowMeasure(std::string_view text) const;
@@ -178,14 +189,14 @@ private:
     // Each flame spot of each side as it looks with each frame of the strip, composed
     // with the decoration when it is laid out: a tick only copies them.
     std::array<std::array<std::array<QImage, 6>, 3>, 2> flameTiles_;
-    // Per animation (left, right): the frame last drawn and its number, what stands
-    // under the animation (composed when it is laid out), and where one frame differs
-    // from another, worked out the first time the one follows the other. A frame like
-    // the last one paints nothing, another one only where it differs.
+    // Per animation (left, right): the number of the frame shown, what stands under the
+    // animation (composed when it is laid out), each frame laid on it (composed the first
+    // time it shows), and where one frame differs from another, worked out the first
+    // time the one follows the other.
     struct AnimationShown {
-        QImage Frame;
         int Number = -1;
         QImage Ground;
+        std::vector<QImage> Composed;
         QHash<int, QRect> Changes;
     };
     std::array<AnimationShown, 2> shownAnimation_;

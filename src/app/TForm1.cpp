@@ -79,7 +79,10 @@ TForm1::TForm1(ProgramContext& context, QWidget* parent)
     ChangeName = new QAction(WordText(Word::MenuChangeName, language), this);
     for (QAction* item : {Quit, GenCount, ChangeName}) item->setEnabled(false);
 
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        Timer1Timer(beatTicks_);
+        PaceHeartbeat();
+    });
 
     ImageCards[4]->MouseMove = [this](QPoint at) { ImageCards4MouseMove(at); };
     ImageCards[4]->MouseUp = [this](Qt::MouseButton button, QPoint at) { ImageCards4MouseUp(button, at); };
@@ -328,13 +331,25 @@ void TForm1::StartTableGame(int profileSlot) {
     HideWaitingBanner();
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::Timer1Timer(int ticks) {
     // A tick that falls due while a flight, a pause or a question runs is skipped.
     if (context_.Blocking.Active()) return;
     BlockingSteps::Scope scope(context_.Blocking);
     if (context_.State.CurrentScreen == Screen::Intro) Image1->Tick();
-    if (MenuShown()) Menu->TickMainMenu();
+    if (MenuShown()) Menu->TickMainMenu(ticks);
     if (context_.State.InGame()) flow_->Heartbeat();
+}
+
+void TForm1::PaceHeartbeat() {
+    const GameState& s = context_.State;
+    // Most ticks of the menu find nothing to draw (the flames show a picture every
+    // second tick, the animations and the clock far more seldom); waking for them only
+    // costs the machine. The game and the start picture keep the plain beat.
+    const bool menuOnly = s.CurrentScreen == Screen::Menu && MenuShown() && !s.InGame();
+    beatTicks_ = menuOnly ? Menu->TicksToNextChange() : 1;
+    const int interval = s.Timer1.IntervalMs * beatTicks_;
+    // A stopped timer stays stopped.
+    if (Timer1.isActive() && Timer1.interval() != interval) Timer1.setInterval(interval);
 }
 
 void TForm1::Button7Click() {
@@ -425,6 +440,8 @@ bool TForm1::RestsOutOfSight() const {
 
 void TForm1::SetHeartbeat() {
     const HeartbeatTimer& wanted = context_.State.Timer1;
+    // The next beat is a plain one; the beat after it is paced again.
+    beatTicks_ = 1;
     if (Timer1.interval() != wanted.IntervalMs) Timer1.setInterval(wanted.IntervalMs);
     // The game keeps its pace behind a minimised window; the start picture and the menu
     // take theirs up again when the window shows.

@@ -112,8 +112,9 @@ public:
     // The computer seats play at the level of the settings from their next decision on.
     void ApplyComputerLevel();
 
-    // The window side of the game flow.
-    void Timer1Timer();
+    // The window side of the game flow. One beat of the main timer stands for `ticks`
+    // ticks of it: on the menu the timer sleeps through the ticks that show nothing new.
+    void Timer1Timer(int ticks = 1);
     void Button7Click();
     void Button8Click();
     void ImageCards4MouseMove(QPoint position);
@@ -149,6 +150,9 @@ public:
     // The engine's window moments.
     void ShowStepButtons();
     void SetHeartbeat();
+    // After a beat: while the timer serves only the menu, it next wakes when the menu
+    // shows something new, and that beat stands for all the ticks until then.
+    void PaceHeartbeat();
     // True while the start picture or the main menu is out of sight (the window hidden
     // or minimised): their ticks have nothing to show, so the heartbeat rests.
     bool RestsOutOfSight() const;
@@ -306,6 +310,8 @@ private:
     bool bannerShown_ = false;
     bool bannerHidAnimation_ = false;
     bool closeConfirmed_ = false;
+    // The ticks the main timer's next beat stands for.
+    int beatTicks_ = 1;
 };
 
 } // namespace vesrin

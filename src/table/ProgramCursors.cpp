@@ -66,7 +66,7 @@ void ProgramCursors::Load(bool own) {
         }
         if (role.Frames.empty()) role.Frames.emplace_back(picture.Platform);
     }
-    for (std::size_t i = 0; i < roles_.size(); ++i) Apply(CursorRole(i));
+    for (std::size_t i = 0; i < roles_.size(); ++i) Apply(CursorRole(i), true);
     UpdateClock();
 }
 
@@ -86,10 +86,13 @@ void ProgramCursors::Assign(QWidget* control, CursorRole role) {
     std::erase_if(assigned_, [](const auto& entry) { return entry.first.isNull(); });
     const auto found =
         std::find_if(assigned_.begin(), assigned_.end(), [control](const auto& entry) { return entry.first == control; });
-    if (found != assigned_.end())
+    if (found != assigned_.end()) {
         found->second = role;
-    else
+    } else {
         assigned_.emplace_back(control, role);
+        // The mouse entering and leaving it starts and stops its animation.
+        control->installEventFilter(this);
+    }
     control->setCursor(Cursor(role));
     UpdateClock();
 }
@@ -109,6 +112,17 @@ void ProgramCursors::Install() {
 }
 
 bool ProgramCursors::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const auto found = std::find_if(assigned_.begin(), assigned_.end(),
+                                        [watched](const auto& entry) { return entry.first == watched; });
+        if (found != assigned_.end() && Animated(found->second)) {
+            // The frames went on while the mouse was elsewhere: the control shows the
+            // current one.
+            const QCursor& current = Cursor(found->second);
+            if (event->type() == QEvent::Enter && !(found->first->cursor() == current)) found->first->setCursor(current);
+            UpdateClock();
+        }
+    }
     // Dialogs are made when they open: each takes the cursors as it first shows.
     if (event->type() == QEvent::Show) {
         auto* dialog = qobject_cast<QDialog*>(watched);
@@ -129,21 +143,22 @@ void ProgramCursors::Advance() {
         if (role.Elapsed < frameMs) continue;
         role.Elapsed = 0;
         role.Frame = (role.Frame + 1) % int(role.Frames.size());
-        Apply(CursorRole(i));
+        Apply(CursorRole(i), false);
     }
 }
 
-void ProgramCursors::Apply(CursorRole role) {
+void ProgramCursors::Apply(CursorRole role, bool all) {
+    // Every cursor change goes to the window system at once: the frames of the controls
+    // the mouse is not over would be sent for nothing.
     for (const auto& [control, controlRole] : assigned_)
-        if (control && controlRole == role) control->setCursor(Cursor(role));
+        if (control && controlRole == role && (all || control->underMouse())) control->setCursor(Cursor(role));
     if (role == CursorRole::Wait && busyDepth_ > 0) QGuiApplication::changeOverrideCursor(Cursor(role));
 }
 
 void ProgramCursors::UpdateClock() {
-    const auto animated = [this](CursorRole role) { return FrameCount(role) > 1; };
-    bool needed = busyDepth_ > 0 && animated(CursorRole::Wait);
+    bool needed = busyDepth_ > 0 && Animated(CursorRole::Wait);
     for (const auto& [control, role] : assigned_)
-        if (control && animated(role)) needed = true;
+        if (control && Animated(role) && control->underMouse()) needed = true;
     if (needed && !clock_.isActive())
         clock_.start();
     else if (!needed)

@@ -17,8 +17,10 @@ enum class CursorRole { Arrow = 0, Hand = 1, Wait = 2, Edit = 3 };
 // The program's own cursors, or the platform's shapes when the cursor setting is off:
 // the arrow over a window's area, the hand over everything that reacts to a click, the
 // busy cursor while the program works, and the edit cursor over text fields. The hand,
-// busy and edit cursors are animated: their frames lie side by side in one picture, and
-// every control that shows one of them is stepped through its frames.
+// busy and edit cursors are animated: their frames lie side by side in one picture. Only
+// the cursor the player sees moves on: the one of the control under the mouse (a
+// control takes the current frame as the mouse enters it) or the busy cursor; while
+// neither is animated, the animation clock rests.
 class ProgramCursors : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +39,8 @@ public:
     // How long each frame of a role stays, in milliseconds (0: a still cursor).
     static int FrameMs(CursorRole role);
 
-    // Gives a control the cursor of a role and keeps it stepping with the animation.
+    // Gives a control the cursor of a role; it steps with the animation while the mouse
+    // is over it.
     void Assign(QWidget* control, CursorRole role);
     // A whole window: the arrow on its area, the hand on its buttons and links, the edit
     // cursor on its text fields.
@@ -47,7 +50,8 @@ public:
 
     // One tick of the animation clock; every role whose frame time has passed moves on.
     void Advance();
-    // The clock runs only while an animated cursor is in use.
+    // The clock runs only while an animated cursor shows: over the control under the
+    // mouse, or the busy cursor.
     bool Animating() const { return clock_.isActive(); }
     static constexpr int TickMs = 50;
 
@@ -74,7 +78,10 @@ private:
         int Frame = 0;
         int Elapsed = 0; // ms since the frame came up
     };
-    void Apply(CursorRole role);
+    // Every control of a role takes its current frame (everywhere: all), or only the one
+    // the mouse is over (a frame step).
+    void Apply(CursorRole role, bool all);
+    bool Animated(CursorRole role) const { return FrameCount(role) > 1; }
     void UpdateClock();
 
     bool own_ = false;

@@ -1,6 +1,10 @@
 #include "ProgramFixture.h"
 
+#include "table/ResourceLibrary.h"
+
 #include <QApplication>
+#include <QMovie>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
@@ -8,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace vesrin::test {
 namespace {
@@ -36,6 +41,15 @@ protected:
             QTest::qWait(5);
         }
         return true;
+    }
+
+    // The program as it runs (the first paint runs the start-up), left for its menu.
+    void ShowMenuAsItRuns() {
+        MakeProgram(false);
+        form->show();
+        ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
+        PressKeyOnStartPicture();
+        ASSERT_TRUE(form->MenuShown());
     }
 };
 
@@ -82,12 +96,7 @@ TEST_F(MenuAtRestTest, TheHeartbeatRestsWhileTheStartPictureOrTheMenuIsMinimised
 }
 
 TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
-    // The program as it runs: the first paint runs the start-up.
-    MakeProgram(false);
-    form->show();
-    ASSERT_TRUE(WaitFor([this] { return form->Image1->isVisible() && form->Image1->Composed(); }));
-    PressKeyOnStartPicture();
-    ASSERT_TRUE(form->MenuShown());
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
     // The animations keep still, so only the tick's own work shows.
     context->Options.GifAnimation = false;
     Menu().ApplyGifAnimation();
@@ -160,6 +169,127 @@ TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
     Menu().LayoutMainMenu();
     EXPECT_EQ(Menu().ImageSvLeft->Picture(), left);
     EXPECT_EQ(Menu().ImageSvRight->Picture(), right);
+}
+
+TEST_F(MenuAtRestTest, TheMenusTimerWakesOnlyForANewPicture) {
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
+    ASSERT_TRUE(context->Options.GifAnimation);
+    ASSERT_TRUE(form->Timer1.isActive());
+
+    // The menu's tick count after each beat of the timer.
+    std::vector<int> beats;
+    QObject::connect(&form->Timer1, &QTimer::timeout, form.get(), [&beats, this] { beats.push_back(Menu().TickCount()); });
+    const int first = Menu().TickCount();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(WaitFor([&beats] { return beats.size() >= 30; }));
+    const qint64 elapsed = clock.elapsed();
+
+    // The flames show a picture every second tick, and the animations' frames fall on
+    // such ticks: after the first beat (a plain one) every beat lands on a tick that
+    // shows a picture, and from then on stands for the tick it slept through.
+    for (std::size_t i = 1; i < beats.size(); ++i) {
+        EXPECT_TRUE(MainMenu::ShowsPicture(beats[i])) << "beat " << i << " at tick " << beats[i];
+        if (i >= 2) {
+            EXPECT_EQ(beats[i] - beats[i - 1], 2) << "beat " << i;
+        }
+    }
+    // The ticks keep their pace of one per 20 ms: never more of them than time allows.
+    EXPECT_LE(beats.back() - first, elapsed * 11 / 10 / 20 + 3);
+}
+
+TEST_F(MenuAtRestTest, ABeatOfSeveralTicksShowsTheMenuAsItsLastTick) {
+    MakeProgram(false);
+    RunStartUp();
+    PressKeyOnStartPicture();
+    ASSERT_TRUE(form->MenuShown());
+    form->Timer1.stop();
+    context->Options.GifAnimation = false;
+    Menu().ApplyGifAnimation();
+    if (!MainMenu::ShowsPicture(Menu().TickCount())) Menu().TickMainMenu();
+    for (int ticks : {2, 4, 6, 2}) {
+        SCOPED_TRACE(ticks);
+        const int count = Menu().TickCount();
+        const int phase = Menu().FlamePhase();
+        Menu().TickMainMenu(ticks);
+        EXPECT_EQ(Menu().TickCount(), count + ticks);
+        EXPECT_EQ(Menu().FlamePhase(), (phase + ticks) % 6);
+        // The flames shown are those of the last tick: as the decorations composed whole
+        // at that phase.
+        const QImage left = Menu().ImageSvLeft->Picture();
+        const QImage right = Menu().ImageSvRight->Picture();
+        Menu().LayoutMainMenu();
+        EXPECT_EQ(Menu().ImageSvLeft->Picture(), left);
+        EXPECT_EQ(Menu().ImageSvRight->Picture(), right);
+    }
+    // Between two pictures the timer need not wake: the next change is at most two
+    // ticks away, never further than the flames' next picture.
+    EXPECT_EQ(Menu().TicksToNextChange(), 2);
+    Menu().TickMainMenu();
+    EXPECT_EQ(Menu().TicksToNextChange(), 1);
+}
+
+TEST_F(MenuAtRestTest, EveryRoundOfAnAnimationShowsTheSameFramesOverTheSameGround) {
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
+    ASSERT_TRUE(context->Options.GifAnimation);
+    QMovie movie;
+    ASSERT_TRUE(LoadGifFromLibrary(QStringLiteral("GifMenu1"), QString(), movie, LibraryPlaces{}));
+    movie.setCacheMode(QMovie::CacheAll);
+    ASSERT_GT(movie.frameCount(), 1);
+
+    // Each frame as it first showed, and how often a frame showed again.
+    std::map<int, QImage> seen;
+    int again = 0;
+    int last = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (again < movie.frameCount() && clock.elapsed() < 60000) {
+        QTest::qWait(5);
+        const int number = Menu().AnimationFrame(0);
+        if (number < 0 || number == last) continue;
+        last = number;
+        const QImage shown = Menu().RxGIFAn1->Picture().convertToFormat(QImage::Format_RGB32);
+        const auto known = seen.find(number);
+        if (known == seen.end()) {
+            seen.emplace(number, shown);
+            continue;
+        }
+        ++again;
+        EXPECT_EQ(shown, known->second) << "frame " << number << " shows as it did the first time";
+    }
+    ASSERT_EQ(again, movie.frameCount());
+    ASSERT_GT(seen.size(), std::size_t(1));
+
+    // The frame's own pixels show as they are; where no frame draws, the ground does,
+    // the same under every frame.
+    QImage bare;
+    for (const auto& [number, shown] : seen) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(movie.jumpToFrame(number));
+        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(frame.size(), shown.size());
+        int wrong = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (qAlpha(frame.pixel(x, y)) == 255 && (shown.pixel(x, y) & 0xffffff) != (frame.pixel(x, y) & 0xffffff))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << "pixels of the frame that do not show";
+        if (bare.isNull()) {
+            bare = QImage(frame.size(), QImage::Format_ARGB32);
+            bare.fill(Qt::transparent);
+        }
+        QPainter p(&bare);
+        p.drawImage(0, 0, frame);
+    }
+    // `bare` now holds ink wherever some frame draws.
+    const QImage& firstShown = seen.begin()->second;
+    for (const auto& [number, shown] : seen) {
+        int differs = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                if (qAlpha(bare.pixel(x, y)) == 0 && shown.pixel(x, y) != firstShown.pixel(x, y)) ++differs;
+        EXPECT_EQ(differs, 0) << "the ground under frame " << number;
+    }
 }
 
 TEST(ChangedPart, IsTheSmallestRectangleAroundTheChangedPixels) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -43,7 +44,18 @@ TEST(ProgramCursors, TheOwnCursorsComeWithTheirFramesAndHotSpots) {
     }
 }
 
-TEST(ProgramCursors, AnAnimatedCursorStepsThroughItsFramesOnTheControlsThatShowIt) {
+// The mouse moves onto a control (or off it), as the window system tells it.
+void MouseOver(QWidget* control, bool over) {
+    if (over) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(control, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+    }
+}
+
+TEST(ProgramCursors, AnAnimatedCursorStepsThroughItsFramesUnderTheMouse) {
     ProgramCursors cursors;
     cursors.Load(true);
     QWidget window;
@@ -52,16 +64,29 @@ TEST(ProgramCursors, AnAnimatedCursorStepsThroughItsFramesOnTheControlsThatShowI
     cursors.Assign(&window, CursorRole::Arrow);
     cursors.Assign(field, CursorRole::Edit);
     cursors.Assign(picture, CursorRole::Hand);
-    EXPECT_TRUE(cursors.Animating());
+    EXPECT_FALSE(cursors.Animating()) << "no animated cursor shows while the mouse is over none of them";
 
+    MouseOver(field, true);
+    EXPECT_TRUE(cursors.Animating());
     const QImage firstEdit = PictureOf(field->cursor());
     const QImage firstHand = PictureOf(picture->cursor());
     AdvanceOneFrame(cursors, CursorRole::Edit);
     EXPECT_EQ(cursors.Frame(CursorRole::Edit), 1);
     EXPECT_NE(PictureOf(field->cursor()), firstEdit) << "the second frame shows";
-    EXPECT_NE(PictureOf(picture->cursor()), firstHand) << "the hand has tapped meanwhile";
+    EXPECT_NE(cursors.Frame(CursorRole::Hand), 0) << "the hand has tapped meanwhile";
+    EXPECT_EQ(PictureOf(picture->cursor()), firstHand) << "where no one sees it, nothing is sent";
+
+    // The mouse goes over to the picture: it shows the hand's frame of the moment.
+    MouseOver(field, false);
+    MouseOver(picture, true);
+    EXPECT_EQ(PictureOf(picture->cursor()), PictureOf(cursors.Cursor(CursorRole::Hand)));
+    EXPECT_NE(PictureOf(picture->cursor()), firstHand);
+    EXPECT_TRUE(cursors.Animating());
     AdvanceOneFrame(cursors, CursorRole::Edit);
     EXPECT_EQ(cursors.Frame(CursorRole::Edit), 0) << "and round again";
+    MouseOver(picture, false);
+    EXPECT_FALSE(cursors.Animating()) << "the clock rests once the mouse has left";
+    MouseOver(field, true);
     EXPECT_EQ(PictureOf(field->cursor()), firstEdit);
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
 
