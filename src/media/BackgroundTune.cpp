@@ -45,14 +45,21 @@ BackgroundTune::Prepared BackgroundTune::Prepare(const QByteArray& midi) {
     if (worker_) RenderingDone();
     ready_ = false;
     renderPending_ = false;
-    if (!QFileInfo::exists(MidiFile())) {
+    const auto writeMidi = [this, &midi] {
         QSaveFile file(MidiFile());
-        if (midi.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(midi) != midi.size() || !file.commit())
-            return Prepared::CannotWrite;
-    }
+        return !midi.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(midi) == midi.size() && file.commit();
+    };
+    if (!QFileInfo::exists(MidiFile()) && !writeMidi()) return Prepared::CannotWrite;
+    QByteArray bytes;
     QFile written(MidiFile());
-    if (!written.open(QIODevice::ReadOnly)) return Prepared::CannotWrite;
-    const QByteArray bytes = written.readAll();
+    if (written.open(QIODevice::ReadOnly))
+        bytes = written.readAll();
+    else if (writeMidi())
+        // Another copy of the program shares the temp folder and deletes the file when it
+        // ends; it may do so between our look and our read. The file is ours to write again.
+        bytes = midi;
+    else
+        return Prepared::CannotWrite;
     if (!MediaStream::OutputAvailable()) return Prepared::Silent;
     // A rendering of these very bytes from an earlier run is used as it is.
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
