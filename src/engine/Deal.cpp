@@ -6,24 +6,45 @@
 #include "engine/Seats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace vesrin {
 
+namespace {
+
+// The card bit of deck number n = (RankValue - 1) x 4 + SuitIndex, 1..52.
+constexpr auto DeckNumberBits = [] {
+    std::array<std::uint8_t, 53> bits{};
+    for (int n = 1; n <= 52; ++n) bits[n] = static_cast<std::uint8_t>(SuitShift((n - 1) % 4 + 1) + (n - 1) / 4);
+    return bits;
+}();
+
+} // namespace
+
 void GameFlow::ShuffleDeck() {
     // Draw numbers 1..52 one at a time and reject those already drawn, so position p gets
-    // the card of the p-th distinct number. Every draw writes its card at the next free
+    // the card of the p-th distinct number. Every draw writes its number at the next free
     // position and only a new number moves on past it: one loop without a branch on
-    // whether the number was drawn before, which no processor can guess.
-    bool drawn[53] = {};
+    // whether the number was drawn before, which no processor can guess. The generator
+    // runs on a local copy, whose state stays in registers (the deck's byte arrays could
+    // alias the member's), and the cards are looked up once the order is known.
+    DealRandom random = random_;
+    std::uint8_t numbers[53];
+    std::uint64_t drawn = 0; // bit n: number n came up before
     for (int pos = 1; pos <= 52;) {
-        const int n = random_.Uniform(52);
-        // Deck number n is rank (n - 1) / 4 + 1 of suit (n - 1) % 4 + 1.
-        const BitCard& card = CardFactsOfBit(SuitShift((n - 1) % 4 + 1) + (n - 1) / 4);
-        state_.Deck[pos] = card.Card;
-        state_.DeckRank[pos] = card.Rank;
-        state_.DeckPenalty[pos] = card.Penalty;
-        pos += drawn[n] ? 0 : 1;
-        drawn[n] = true;
+        const int n = random.Uniform(52);
+        numbers[pos] = static_cast<std::uint8_t>(n);
+        pos += static_cast<int>(~drawn >> n & 1);
+        drawn |= std::uint64_t{1} << n;
+    }
+    random_ = random;
+    GameState& s = state_;
+    for (int pos = 1; pos <= 52; ++pos) {
+        const BitCard& card = CardFactsOfBit(DeckNumberBits[numbers[pos]]);
+        s.Deck[pos] = card.Card;
+        s.DeckRank[pos] = card.Rank;
+        s.DeckPenalty[pos] = card.Penalty;
     }
 }
 
