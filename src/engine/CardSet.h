@@ -33,9 +33,28 @@ inline constexpr SevenBitCounts SevenBits{};
 constexpr int SuitShift(int suit) { return detail::SuitShifts[suit]; }
 constexpr CardMask SuitMask(int suit) { return SuitBits << SuitShift(suit); }
 constexpr CardMask BitOf(int suit, int rank) { return CardMask{1} << (SuitShift(suit) + rank - 1); }
+namespace detail {
+// A card's bit in two looks: per rank byte the rank's bit in every suit's field, per suit
+// byte the suit's whole field. A byte that names no rank or no suit gives 0, so the two
+// together give the card's bit, or 0 for a code that is no card.
+struct CodeBitTables {
+    CardMask RankInEverySuit[256];
+    CardMask SuitField[256];
+    constexpr CodeBitTables() : RankInEverySuit{}, SuitField{} {
+        for (int b = 0; b < 256; ++b) {
+            const int rank = RankValue(static_cast<unsigned char>(b));
+            const int suit = SuitIndex(static_cast<unsigned char>(b));
+            RankInEverySuit[b] = rank >= 1 && rank <= 13 ? 0x0001000100010001ull << (rank - 1) : 0;
+            SuitField[b] = suit != 0 ? SuitMask(suit) : 0;
+        }
+    }
+};
+inline constexpr CodeBitTables CodeBits{};
+} // namespace detail
+
 // The card's bit; 0 for a free slot or a code that is no card.
 constexpr CardMask BitOf(CardCode card) {
-    return IsValidCard(card) ? BitOf(SuitIndex(card), RankValue(card)) : CardMask{0};
+    return detail::CodeBits.RankInEverySuit[card.Rank] & detail::CodeBits.SuitField[card.Suit];
 }
 
 inline constexpr CardMask HeartMask = SuitMask(Heart);

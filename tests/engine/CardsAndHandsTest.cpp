@@ -80,6 +80,20 @@ TEST(CardSetTest, BitOrderIsSortOrderAndEveryCardHasItsBit) {
     EXPECT_EQ(SlotInSortedHand(state.HandSets[1], BitOf(Card("Дп"))), 5);
 }
 
+TEST(CardSetTest, EveryTwoByteCodeHasTheBitOfItsRankAndSuit) {
+    // Codes arrive from files and the network: every pair of bytes gets the bit of its
+    // suit and rank when both name one, and no bit otherwise.
+    int cards = 0;
+    for (int rank = 0; rank < 256; ++rank)
+        for (int suit = 0; suit < 256; ++suit) {
+            const CardCode code{static_cast<unsigned char>(rank), static_cast<unsigned char>(suit)};
+            const CardMask expected = IsValidCard(code) ? BitOf(SuitIndex(code), RankValue(code)) : 0;
+            ASSERT_EQ(BitOf(code), expected) << rank << ' ' << suit;
+            cards += expected != 0 ? 1 : 0;
+        }
+    EXPECT_EQ(cards, 52);
+}
+
 TEST(SortHandTest, TheHandsSetFollowsEveryChange) {
     GameState state;
     SetHand(state, 3, {"5к", "2к", "Тч", "9б", "Дп"});
