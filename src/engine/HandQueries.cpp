@@ -113,8 +113,9 @@ int WriteSlotsFrom(GameState& state, int seat, int slot, CardMask cards) {
     auto& codes = state.HandCards[seat];
     auto& ranks = state.HandRanks[seat];
     auto& penalties = state.HandPenalties[seat];
-    for (; cards != 0 && slot <= CardsPerHand; cards &= cards - 1, ++slot) {
-        const BitCard& facts = CardFactsOfBit(std::countr_zero(cards));
+    for (; cards != 0; cards &= cards - 1, ++slot) {
+        if (slot > CardsPerHand) break;
+        const BitCard facts = CardFactsOfBit(std::countr_zero(cards));
         codes[slot] = facts.Card;
         ranks[slot] = facts.Rank;
         penalties[slot] = facts.Penalty;
