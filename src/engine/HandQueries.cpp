@@ -1,6 +1,7 @@
 #include "engine/HandQueries.h"
 
 #include <bit>
+#include <cstring>
 
 namespace vesrin {
 
@@ -135,15 +136,40 @@ void LayOutHand(GameState& state, int seat, CardMask hand) {
     state.HandSets[seat] = hand;
 }
 
+namespace {
+
+// A hand's slots after its cards are free to the end of the storage. Moving the cards
+// behind a slot therefore moves a fixed run of as many slots as a hand has, cards and free
+// slots alike: whatever the slot and the hand's length, a free slot follows the last card.
+constexpr int MovedRun = CardsPerHand;
+static_assert(CardsPerHand + 1 + MovedRun <= HandSlots, "the run stays inside the storage");
+
+// Moves the run of slots that starts at `from` by `by` (-1 or +1) slots, by way of a copy.
+template <typename Slot> void MoveRun(OneBased<Slot, HandSlots>& slots, int from, int by) {
+    Slot run[MovedRun];
+    std::memcpy(run, &slots[from], sizeof run);
+    std::memcpy(&slots[from + by], run, sizeof run);
+}
+
+// Moves the slots behind `slot` up one (the card in `slot` is overwritten, `by` -1), or the
+// slots from `slot` on down one (`slot` is left for a new card, `by` +1).
+void MoveSlots(GameState& state, int seat, int slot, int by) {
+    const int from = by < 0 ? slot + 1 : slot;
+    MoveRun(state.HandCards[seat], from, by);
+    MoveRun(state.HandRanks[seat], from, by);
+    MoveRun(state.HandPenalties[seat], from, by);
+}
+
+} // namespace
+
 void TakeFromHand(GameState& state, int seat, int slot) {
     const int count = state.HandCount[seat];
     if (slot < 1 || slot > count || count > CardsPerHand) return;
     const CardMask card = BitOf(state.HandCards[seat][slot]);
     if ((state.HandSets[seat] & card) == 0) return; // not a card of this sorted hand
     state.HandSets[seat] &= ~card;
-    // The cards above the taken one in bit order are those of the later slots.
-    WriteSlotsFrom(state, seat, slot, state.HandSets[seat] & ~(card - 1));
-    ClearSlot(state, seat, count);
+    // The cards behind the taken one move up one slot, the free slot behind them too.
+    MoveSlots(state, seat, slot, -1);
     state.HandCount[seat] = count - 1;
 }
 
@@ -152,7 +178,11 @@ void AddToHand(GameState& state, int seat, CardCode card) {
     const int count = state.HandCount[seat];
     if (bit == 0 || (state.HandSets[seat] & bit) != 0 || count >= CardsPerHand) return;
     state.HandSets[seat] |= bit;
-    WriteSlotsFrom(state, seat, SlotInSortedHand(state.HandSets[seat], bit), state.HandSets[seat] & ~(bit - 1));
+    // The cards behind the new card's place move down one slot, into the first free one.
+    const int slot = SlotInSortedHand(state.HandSets[seat], bit);
+    MoveSlots(state, seat, slot, +1);
+    const BitCard& facts = CardFactsOfBit(std::countr_zero(bit));
+    PutCard(state, seat, slot, facts.Card, facts.Rank, facts.Penalty);
     state.HandCount[seat] = count + 1;
 }
 

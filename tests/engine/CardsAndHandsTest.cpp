@@ -141,6 +141,41 @@ TEST(SortHandTest, TheHandsSetFollowsEveryChange) {
     EXPECT_EQ(HandText(state, 3), "2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac");
 }
 
+TEST(SortHandTest, TakingAndAddingBackAnyCardKeepsEverySlotRight) {
+    // A full hand, a short one and one of a single suit: each card in turn leaves the hand
+    // and comes back. Every slot of the storage, not only the 13 of the hand, is compared
+    // with a hand laid out from its set.
+    const std::vector<std::vector<std::string>> hands = {
+        {"2к", "5к", "Тк", "3б", "9б", "Вб", "2п", "Дп", "Кп", "Тп", "4ч", "1ч", "Тч"},
+        {"Кк", "9б", "Дп", "2ч", "Вч"},
+        {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч", "9ч", "1ч", "Вч", "Дч", "Кч", "Тч"},
+    };
+    const auto expectSameSlots = [](const GameState& state, const GameState& expected, const std::string& when) {
+        for (int slot = 1; slot <= HandSlots; ++slot) {
+            ASSERT_EQ(state.HandCards[2][slot], expected.HandCards[2][slot]) << when << ", slot " << slot;
+            ASSERT_EQ(state.HandRanks[2][slot], expected.HandRanks[2][slot]) << when << ", slot " << slot;
+            ASSERT_EQ(state.HandPenalties[2][slot], expected.HandPenalties[2][slot]) << when << ", slot " << slot;
+        }
+        EXPECT_EQ(state.HandCount[2], expected.HandCount[2]) << when;
+        EXPECT_EQ(state.HandSets[2], expected.HandSets[2]) << when;
+    };
+    for (const auto& cards : hands) {
+        GameState full;
+        SetHand(full, 2, cards);
+        for (int slot = 1; slot <= full.HandCount[2]; ++slot) {
+            const CardCode card = full.HandCards[2][slot];
+            const std::string when = HandText(full, 2) + " without " + AsciiName(card);
+            GameState state = full;
+            TakeFromHand(state, 2, slot);
+            GameState without;
+            LayOutHand(without, 2, full.HandSets[2] & ~BitOf(card));
+            expectSameSlots(state, without, when);
+            AddToHand(state, 2, card);
+            expectSameSlots(state, full, when + " and back");
+        }
+    }
+}
+
 TEST(HandQueriesTest, AbsentSuitsAndCards) {
     GameState state;
     SetHand(state, 3, {"2к", "Кк", "9б"});
