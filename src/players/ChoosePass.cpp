@@ -2,6 +2,8 @@
 
 #include "players/CardSets.h"
 
+#include <array>
+
 namespace vesrin {
 
 namespace {
@@ -11,6 +13,13 @@ constexpr double NoSideSuitLimit = -19.9;
 
 // The spades from the two to the jack.
 constexpr CardMask LowSpades = CardMask{0x3FF} << SuitShift(Spades);
+
+// A card's weight by its RankValue, (RankValue - 7) / 10: the same quotients, worked out once.
+constexpr auto RankWeights = [] {
+    std::array<double, 14> weights{};
+    for (int rank = 1; rank <= 13; ++rank) weights[rank] = (rank - 7) / 10.0;
+    return weights;
+}();
 
 } // namespace
 
@@ -34,7 +43,7 @@ OneBased<int, 3> ChoosePass(const GameState& state, int seat) {
         for (const int suit : {Heart, Diamonds, Clubs}) {
             const unsigned own = SuitOf(left, suit);
             double weight = 0.0;
-            for (unsigned bits = own; bits != 0; bits &= bits - 1) weight += (LowestRank(bits) - 7) / 10.0;
+            for (unsigned bits = own; bits != 0; bits &= bits - 1) weight += RankWeights[LowestRank(bits)];
             if (own == 0) weight = MissingSuitWeight;
             if (weight > best) {
                 best = weight;
