@@ -1,6 +1,7 @@
 #include "selfplay/SelfPlay.h"
 
 #include "engine/GameFlow.h"
+#include "engine/LocalStep.h"
 #include "selfplay/GameLog.h"
 
 #include <chrono>
@@ -28,29 +29,12 @@ private:
     const SelfPlayOptions& options_;
 };
 
-// The self-play driver's hand: what a person at seat 4 would click.
+// A whole game, seat 4 clicked as a person would. False when it got stuck.
 bool PlayOneGame(GameFlow& flow, TablePlayers& players, SelfPlayLog& log) {
     GameState& s = flow.State();
     flow.StartHand(false);
-    while (s.Phase != PhaseOf::GameFinished) {
-        if (s.StartState == 1 || s.Phase >= PhaseOf::TrickFull) {
-            if (!s.Button7.Enabled) return false;
-            flow.Button7Click();
-        } else if (s.Phase == PhaseOf::Passing) {
-            const OneBased<int, 3> picks = players.ChoosePass(s, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            if (!s.Button7.Enabled) return false;
-            flow.Button7Click();
-        } else if (s.Phase == LocalSeat) {
-            const int trickPos = s.TrickPos;
-            flow.BottomHandClick(players.ChooseCard(s, LocalSeat, trickPos, log), MouseButton::Left);
-            if (s.TrickPos == trickPos && s.Phase == LocalSeat) return false; // the click was refused
-        } else if (s.Phase >= 1 && s.Phase <= 3) {
-            if (!flow.Heartbeat()) return false;
-        } else {
-            return false;
-        }
-    }
+    while (s.Phase != PhaseOf::GameFinished)
+        if (!PlayLocalStep(flow, players, log)) return false;
     log.GameEndLine();
     return true;
 }
