@@ -11,6 +11,7 @@
 // decisions per second.
 
 #include "engine/GameFlow.h"
+#include "engine/LocalStep.h"
 #include "players/MasterPlayer.h"
 #include "players/TablePlayers.h"
 
@@ -86,19 +87,8 @@ OneBased<int, 4> PlayHand(TimedPlayers& players, std::uint64_t seed, int handInd
     state.HandNo = handIndex % 4; // StartHand counts it up: left, right, across, none
     flow.StartHand(true);
     for (int guard = 0; guard < 1000 && state.Phase != PhaseOf::HandAccounted && state.Phase != PhaseOf::LimitReached;
-         ++guard) {
-        if (state.StartState == 1 || state.Phase >= PhaseOf::TrickFull) {
-            flow.Button7Click();
-        } else if (state.Phase == PhaseOf::Passing) {
-            const auto picks = players.ChoosePass(state, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            flow.Button7Click();
-        } else if (state.Phase == LocalSeat) {
-            flow.BottomHandClick(players.ChooseCard(state, LocalSeat, state.TrickPos, raw), MouseButton::Left);
-        } else {
-            flow.Heartbeat();
-        }
-    }
+         ++guard)
+        if (!PlayLocalStep(flow, players, raw)) break;
     shooter = 0;
     for (int seat = 1; seat <= 4; ++seat)
         if (raw.Taken[seat] == 26) shooter = seat;

@@ -1,6 +1,7 @@
 // Speed of the computer players and of whole hands through the engine.
 
 #include "engine/GameFlow.h"
+#include "engine/LocalStep.h"
 #include "players/ChooseCard.h"
 #include "players/DecisionListPlayers.h"
 #include "selfplay/SelfPlay.h"
@@ -50,19 +51,7 @@ void BM_WholeHand(benchmark::State& bench) {
     for (auto _ : bench) {
         state.Totals = {};
         flow.StartHand(true);
-        flow.Button7Click();
-        if (state.Phase == PhaseOf::Passing) {
-            const auto picks = players.ChoosePass(state, LocalSeat);
-            for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-            flow.Button7Click();
-        }
-        while (state.Phase != PhaseOf::HandAccounted) {
-            if (state.Phase == LocalSeat)
-                flow.BottomHandClick(players.ChooseCard(state, LocalSeat, state.TrickPos, quiet), MouseButton::Left);
-            else if (state.Phase >= 1 && state.Phase <= 3)
-                flow.Heartbeat();
-            else
-                flow.Button7Click();
+        while (state.Phase != PhaseOf::HandAccounted && PlayLocalStep(flow, players, quiet)) {
         }
     }
     bench.SetItemsProcessed(bench.iterations());

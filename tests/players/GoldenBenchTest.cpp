@@ -1,4 +1,5 @@
 #include "engine/GameFlow.h"
+#include "engine/LocalStep.h"
 #include "engine/Rules.h"
 #include "players/DecisionListPlayers.h"
 #include "selfplay/SelfPlay.h"
@@ -124,19 +125,8 @@ TEST(DecisionListTest, EveryCardOfManyGamesIsLegal) {
         for (int game = 0; game < 100; ++game) {
             state.ProfileSlot = 6;
             flow.StartHand(false);
-            for (int guard = 0; guard < 20000 && state.Phase != PhaseOf::GameFinished; ++guard) {
-                if (state.StartState == 1 || state.Phase >= PhaseOf::TrickFull) {
-                    flow.Button7Click();
-                } else if (state.Phase == PhaseOf::Passing) {
-                    const auto picks = players.ChoosePass(state, LocalSeat);
-                    for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-                    flow.Button7Click();
-                } else if (state.Phase == LocalSeat) {
-                    flow.BottomHandClick(players.ChooseCard(state, LocalSeat, state.TrickPos, quiet), MouseButton::Left);
-                } else {
-                    flow.Heartbeat();
-                }
-            }
+            for (int guard = 0; guard < 20000 && state.Phase != PhaseOf::GameFinished; ++guard)
+                if (!PlayLocalStep(flow, players, quiet)) break;
             ASSERT_EQ(state.Phase, PhaseOf::GameFinished);
         }
         EXPECT_EQ(players.Illegal, 0) << "of " << players.Cards << " cards";

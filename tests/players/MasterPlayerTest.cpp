@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/LocalStep.h"
 #include "engine/Seats.h"
 #include "players/ChooseCard.h"
 #include "players/MasterPlayer.h"
@@ -42,7 +43,11 @@ void PlayGames(ComputerPlayers& players, std::uint64_t seed, bool moon, int game
         }
         int ChooseCard(const GameState& state, int seat, int trickPos, EngineObserver& observer) override {
             visit_(state, seat, false);
-            return inner_.ChooseCard(state, seat, trickPos, observer);
+            const int slot = inner_.ChooseCard(state, seat, trickPos, observer);
+            if (seat == LocalSeat) {
+                EXPECT_EQ(CardError(state, seat, slot), 0) << testing::HandText(state, seat);
+            }
+            return slot;
         }
 
     private:
@@ -57,21 +62,8 @@ void PlayGames(ComputerPlayers& players, std::uint64_t seed, bool moon, int game
     for (int game = 0; game < games; ++game) {
         state.ProfileSlot = 6;
         flow.StartHand(false);
-        for (int guard = 0; guard < 20000 && state.Phase != PhaseOf::GameFinished; ++guard) {
-            if (state.StartState == 1 || state.Phase >= PhaseOf::TrickFull) {
-                flow.Button7Click();
-            } else if (state.Phase == PhaseOf::Passing) {
-                const auto picks = visiting.ChoosePass(state, LocalSeat);
-                for (int r = 1; r <= 3; ++r) flow.BottomHandClick(picks[r], MouseButton::Left);
-                flow.Button7Click();
-            } else if (state.Phase == LocalSeat) {
-                const int slot = visiting.ChooseCard(state, LocalSeat, state.TrickPos, quiet);
-                ASSERT_EQ(CardError(state, LocalSeat, slot), 0) << testing::HandText(state, LocalSeat);
-                flow.BottomHandClick(slot, MouseButton::Left);
-            } else {
-                flow.Heartbeat();
-            }
-        }
+        for (int guard = 0; guard < 20000 && state.Phase != PhaseOf::GameFinished; ++guard)
+            ASSERT_TRUE(PlayLocalStep(flow, visiting, quiet)) << testing::HandText(state, LocalSeat);
         ASSERT_EQ(state.Phase, PhaseOf::GameFinished);
     }
 }
