@@ -33,6 +33,7 @@ inline constexpr SevenBitCounts SevenBits{};
 constexpr int SuitShift(int suit) { return detail::SuitShifts[suit]; }
 constexpr CardMask SuitMask(int suit) { return SuitBits << SuitShift(suit); }
 constexpr CardMask BitOf(int suit, int rank) { return CardMask{1} << (SuitShift(suit) + rank - 1); }
+
 namespace detail {
 // A card's bit in two looks: per rank byte the rank's bit in every suit's field, per suit
 // byte the suit's whole field. A byte that names no rank or no suit gives 0, so the two
