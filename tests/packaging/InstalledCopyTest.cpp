@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -83,7 +87,42 @@ protected:
         int ExitCode = -1;
         std::string Output;
         std::string Errors;
+        // The program did not end within kRunLimit and was killed; Stacks holds its
+        // threads' stacks when gdb could take them.
+        bool Hung = false;
+        std::string Stacks;
+        // What a failure shows: the program's output and, after a hang, where it waited.
+        std::string Report() const {
+            return Output + Errors + (Hung ? "the program hung and was killed; its threads:\n" + Stacks : "");
+        }
     };
+
+    // Far beyond a start that works (about a second) and the program's own limit for
+    // reaching the menu, so that only a program that hangs meets it.
+    static constexpr std::chrono::seconds kRunLimit{90};
+
+    // The threads' stacks of the running process pid, written by gdb into file.
+    static std::string StacksOf(pid_t pid, const fs::path& file) {
+        const std::string command = "gdb -p " + std::to_string(pid) +
+                                    " -batch -nx -ex 'thread apply all bt' > '" + file.string() + "' 2>&1";
+        if (std::system(command.c_str()) != 0 && !fs::exists(file)) return "(gdb could not take them)\n";
+        return ReadText(file);
+    }
+
+    // Waits for the child pid at most kRunLimit; a child still running then is killed.
+    static bool WaitWithinLimit(pid_t pid, int& status, Run& run, const fs::path& logs) {
+        const auto end = std::chrono::steady_clock::now() + kRunLimit;
+        while (std::chrono::steady_clock::now() < end) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid || (done < 0 && errno != EINTR)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        run.Hung = true;
+        run.Stacks = StacksOf(pid, logs / "stacks");
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return false;
+    }
 
     // Starts the installed program with --check-start as the user uid, on home, with
     // nothing of the test's environment but what a desktop session gives.
@@ -112,8 +151,8 @@ protected:
         ::close(errFd);
         Run run;
         int status = 0;
-        ::waitpid(pid, &status, 0);
-        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const bool ended = WaitWithinLimit(pid, status, run, logs);
+        run.ExitCode = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.Output = ReadText(out);
         run.Errors = ReadText(err);
         return run;
@@ -150,10 +189,11 @@ TEST_F(InstalledCopy, EveryUserReachesTheMainMenuAndWritesOnlyInHisHome) {
 
         const Run run = Start(uid, gid, home, place.Path());
         if (run.ExitCode == 98) GTEST_SKIP() << "this machine does not let the test become user " << uid;
-        EXPECT_EQ(run.ExitCode, 0) << run.Output << run.Errors;
+        ASSERT_FALSE(run.Hung) << run.Report();
+        EXPECT_EQ(run.ExitCode, 0) << run.Report();
         const fs::path folder = home / ".local" / "share" / "Qor" / "Vesrin" / "";
         EXPECT_NE(run.Output.find("vesrin: main menu, program folder " + folder.string()), std::string::npos)
-            << run.Output << run.Errors;
+            << run.Report();
         EXPECT_EQ(run.Errors.find("vesrin: message"), std::string::npos) << run.Errors;
         // The first start brought the records files; closing wrote the settings.
         for (const char* name : {"Vesrin.clb", "Vesrin.net", "Vesrin.ini"}) {
@@ -194,6 +234,7 @@ TEST_F(InstalledCopy, ADamagedRecordsFileEndsTheStartAndStays) {
 
     const Run run = Start(uid, gid, home, place.Path());
     if (run.ExitCode == 98) GTEST_SKIP() << "this machine does not let the test become user " << uid;
+    ASSERT_FALSE(run.Hung) << run.Report();
     EXPECT_NE(run.ExitCode, 0);
     EXPECT_NE(run.ExitCode, 3) << "the start-up hung instead of ending";
     EXPECT_NE(run.Errors.find("vesrin: message: "), std::string::npos) << run.Errors;
