@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 
@@ -23,6 +24,16 @@ namespace {
 // The records files that come with the program: their presence marks a portable copy,
 // and an installed copy's first start brings them into the player's folder.
 constexpr std::array<std::string_view, 2> kRecordsFiles = {kLocalRecordsFileName, kNetRecordsFileName};
+
+// The tune's files lie in the user's own runtime folder when the session has one: the
+// temporary folder is shared by every user of the machine, and another user's tune file
+// there can be neither read nor replaced.
+QString TuneFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QFileInfo folder(runtime);
+    if (!runtime.isEmpty() && folder.isDir() && folder.isWritable()) return runtime;
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+}
 
 } // namespace
 
@@ -49,7 +60,7 @@ Program MakeProgram(const std::filesystem::path& programFolder, std::unique_ptr<
     context.Sound = std::move(sound);
     PrepareOnlineSession(context);
     context.Music = std::make_unique<MusicPlayer>();
-    context.Tune = std::make_unique<BackgroundTune>(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    context.Tune = std::make_unique<BackgroundTune>(TuneFolder());
     context.Radio = std::make_unique<InternetRadio>();
 
     program.Window = std::make_unique<TForm1>(context);

@@ -47,7 +47,8 @@ void StartCheck::Look() {
         window_.LeaveStartPicture();
     } else if (window_.MenuShown()) {
         menuReached_ = true;
-        timer_.stop();
+        // The look goes on while the program ends: a message that comes after the menu
+        // is answered and told as well, and an end that never comes still meets the limit.
         std::printf("vesrin: main menu, program folder %s\n", context_.Files.Program.c_str());
         std::fflush(stdout);
         window_.close();

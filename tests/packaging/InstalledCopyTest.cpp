@@ -126,7 +126,9 @@ protected:
 
     // Starts the installed program with --check-start as the user uid, on home, with
     // nothing of the test's environment but what a desktop session gives.
-    static Run Start(uid_t uid, gid_t gid, const fs::path& home, const fs::path& logs) {
+    // extra is one more NAME=value for the environment, or empty.
+    static Run Start(uid_t uid, gid_t gid, const fs::path& home, const fs::path& logs,
+                     const std::string& extra = {}) {
         const fs::path out = logs / "stdout", err = logs / "stderr";
         const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -140,8 +142,13 @@ protected:
             if (::chdir(home.c_str()) != 0) _exit(96);
             const std::string homeVar = "HOME=" + home.string();
             const std::string runtimeVar = "XDG_RUNTIME_DIR=" + (home / "run").string();
-            const char* environment[] = {homeVar.c_str(), runtimeVar.c_str(),          "PATH=/usr/bin:/bin",
-                                         "LANG=C.UTF-8",  "QT_QPA_PLATFORM=offscreen", nullptr};
+            const char* environment[] = {homeVar.c_str(),
+                                         runtimeVar.c_str(),
+                                         "PATH=/usr/bin:/bin",
+                                         "LANG=C.UTF-8",
+                                         "QT_QPA_PLATFORM=offscreen",
+                                         extra.empty() ? nullptr : extra.c_str(),
+                                         nullptr};
             const char* arguments[] = {"vesrin", "--check-start", nullptr};
             ::execve(program.c_str(), const_cast<char* const*>(arguments),
                      const_cast<char* const*>(environment));
@@ -211,6 +218,35 @@ TEST_F(InstalledCopy, EveryUserReachesTheMainMenuAndWritesOnlyInHisHome) {
         }
         EXPECT_EQ(Snapshot(Prefix()), before);
     }
+}
+
+// The temporary folder is shared by every user: a tune file that another user left
+// there, which this one may neither read nor replace, costs him no message and no start.
+TEST_F(InstalledCopy, AnotherUsersTuneFileInTheSharedTemporaryFolderChangesNothing) {
+    ASSERT_TRUE(installed_) << ReadText(installation_->Path() / "install.log");
+    if (::geteuid() != 0) GTEST_SKIP() << "two users need a test run as root";
+    test::TempFolder shared;
+    const fs::path temp = shared / "tmp";
+    fs::create_directories(temp);
+    fs::permissions(temp, fs::perms::all | fs::perms::sticky_bit);
+    test::WriteBytes(temp / "temp42_25.mid", "root's tune");
+    fs::permissions(temp / "temp42_25.mid", fs::perms::owner_read | fs::perms::owner_write);
+    // The message would come at any moment of the start: a few starts meet it.
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        test::TempFolder place;
+        const fs::path home = place / "home";
+        fs::create_directories(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all);
+        for (const fs::path& folder : {home, home / "run"}) ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        const Run run = Start(65534, 65534, home, place.Path(), "TMPDIR=" + temp.string());
+        if (run.ExitCode == 98) GTEST_SKIP() << "this machine does not let the test become user 65534";
+        ASSERT_FALSE(run.Hung) << run.Report();
+        EXPECT_EQ(run.ExitCode, 0) << run.Report();
+        EXPECT_NE(run.Output.find("vesrin: main menu"), std::string::npos) << run.Report();
+        EXPECT_EQ(run.Errors.find("vesrin: message"), std::string::npos) << run.Errors;
+    }
+    EXPECT_EQ(ReadText(temp / "temp42_25.mid"), "root's tune");
 }
 
 // A player's damaged records file is not replaced by the installation's: the start
