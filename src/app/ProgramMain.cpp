@@ -99,6 +99,12 @@ int ProgramMain(int argc, char** argv) {
     if (StartCheck::Requested(QCoreApplication::arguments()))
         check = std::make_unique<StartCheck>(*program.Window, *program.Context);
     NoteStartMoment("window");
+    // Closing the last window ends the program, also when the window closes while the
+    // start-up still runs (its service calls wait in event loops of their own): Qt's own
+    // quit on the last window did not always come then, and the program stayed on
+    // without any window.
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     program.Window->show();
     const int code = application.exec();
     const int programCode = code != 0 ? code : program.Context->ExitCode;

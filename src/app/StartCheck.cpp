@@ -28,6 +28,15 @@ int StartCheck::ExitCode(int programCode) const {
     return programCode != 0 ? programCode : 1;
 }
 
+QString StartCheck::ShownWindows() {
+    QString list;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            list += QStringLiteral(" %1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                    widget->windowTitle());
+    return list.isEmpty() ? QStringLiteral(" none") : list;
+}
+
 void StartCheck::Look() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         std::fprintf(stderr, "vesrin: message: %s\n", qPrintable(box->text()));
@@ -38,7 +47,11 @@ void StartCheck::Look() {
     if (clock_.elapsed() > limitMs_) {
         timer_.stop();
         timedOut_ = true;
-        std::fprintf(stderr, "vesrin: no main menu after %lld s\n", static_cast<long long>(limitMs_ / 1000));
+        if (menuReached_)
+            std::fprintf(stderr, "vesrin: no end after %lld s, windows shown:%s\n",
+                         static_cast<long long>(limitMs_ / 1000), qPrintable(ShownWindows()));
+        else
+            std::fprintf(stderr, "vesrin: no main menu after %lld s\n", static_cast<long long>(limitMs_ / 1000));
         QApplication::exit(3);
         return;
     }

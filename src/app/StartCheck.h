@@ -15,7 +15,9 @@ class TForm1;
 // written). A packaged or installed copy is tried with it without anyone at the
 // keyboard. Message boxes on the way are written to standard error and answered, so a
 // start-up that ends the program (an unusable records file) ends the check with the
-// program's own exit code; no main menu within the time limit ends it with 3.
+// program's own exit code; no main menu within the time limit ends it with 3, and so
+// does a program still running at the limit after the menu closed (the windows still
+// shown are written then).
 class StartCheck : public QObject {
 public:
     StartCheck(TForm1& window, ProgramContext& context, int limitSeconds = 60);
@@ -27,6 +29,8 @@ public:
 
 private:
     void Look();
+    // The visible top-level windows, class and title, for a check that does not end.
+    static QString ShownWindows();
 
     TForm1& window_;
     ProgramContext& context_;
