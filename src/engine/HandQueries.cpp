@@ -139,10 +139,14 @@ void LayOutHand(GameState& state, int seat, CardMask hand) {
 namespace {
 
 // A hand's slots after its cards are free to the end of the storage. Moving the cards
-// behind a slot therefore moves a fixed run of as many slots as a hand has, cards and free
-// slots alike: whatever the slot and the hand's length, a free slot follows the last card.
-constexpr int MovedRun = CardsPerHand;
-static_assert(CardsPerHand + 1 + MovedRun <= HandSlots, "the run stays inside the storage");
+// behind a slot therefore moves a fixed run of slots, cards and free slots alike: whatever
+// the slot and the hand's length, a free slot follows the last card. The run is 16 slots,
+// more than a hand has, so that each array moves in whole 16-byte loads and stores held in
+// registers; a run of odd length went through the stack in pieces of other sizes, and
+// reading them back stalled the processor on every card taken.
+constexpr int MovedRun = 16;
+static_assert(MovedRun >= CardsPerHand && CardsPerHand + 1 + MovedRun <= HandSlots,
+              "the run holds a hand and stays inside the storage");
 
 // Moves the run of slots that starts at `from` by `by` (-1 or +1) slots, by way of a copy.
 template <typename Slot> void MoveRun(OneBased<Slot, HandSlots>& slots, int from, int by) {
