@@ -189,6 +189,9 @@ private:
     // Each flame spot of each side as it looks with each frame of the strip, composed
     // with the decoration when it is laid out: a tick only copies them.
     std::array<std::array<std::array<QImage, 6>, 3>, 2> flameTiles_;
+    // Per side and spot, where frame `from` differs from frame `to` (index from * 6 + to),
+    // in the spot's own coordinates.
+    std::array<std::array<std::array<QRect, 36>, 3>, 2> flameChanges_;
     // Per animation (left, right): the number of the frame shown, what stands under the
     // animation (composed when it is laid out), each frame laid on it (composed the first
     // time it shows), and where one frame differs from another, worked out the first

@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vesrin {
 
@@ -50,8 +51,9 @@ void MainMenu::PaintSideDecoration(MenuPicture& picture, const QString& name) {
     const QImage& strip = Resource(QStringLiteral("GSvFlames"));
     for (std::size_t spot = 0; spot < kFlameSpots.size(); ++spot) {
         const QRect place = QRect(kFlameSpots[spot], QSize(kFlameWidth, kFlameHeight)).intersected(base.rect());
+        auto& tiles = flameTiles_[side][spot];
         for (int frame = 0; frame < kFlameCount; ++frame) {
-            QImage& tile = flameTiles_[side][spot][std::size_t(frame)];
+            QImage& tile = tiles[std::size_t(frame)];
             tile = QImage();
             if (base.isNull() || strip.isNull() || place.isEmpty()) continue;
             tile = base.copy(place);
@@ -59,6 +61,12 @@ void MainMenu::PaintSideDecoration(MenuPicture& picture, const QString& name) {
             p.drawImage(kFlameSpots[spot] - place.topLeft(), strip,
                         QRect(frame * kFlameWidth, 0, kFlameWidth, kFlameHeight));
         }
+        // Two frames of a flame differ only in a part of the spot: a change of frame
+        // copies and repaints that part alone.
+        for (int from = 0; from < kFlameCount; ++from)
+            for (int to = 0; to < kFlameCount; ++to)
+                flameChanges_[side][spot][std::size_t(from * kFlameCount + to)] =
+                    ChangedPart(tiles[std::size_t(from)], tiles[std::size_t(to)]);
     }
     picture.SetPicture(base.copy());
     DrawFlames(picture);
@@ -71,18 +79,27 @@ QRect MainMenu::DrawFlames(MenuPicture& picture) {
     // The spots lie close together: one box around those that changed repaints them in
     // one copy.
     QRect changed;
+    const qsizetype canvasLine = canvas.bytesPerLine();
     for (std::size_t spot = 0; spot < kFlameSpots.size(); ++spot) {
         // Each of the six flames of the menu is at another phase of the cycle.
         const int offset = side == 1 ? 3 : 0;
         const int frame = (flamePhase_ + int(spot) + offset) % kFlameCount;
         const QImage& tile = flameTiles_[side][spot][std::size_t(frame)];
-        if (shownFlames_[side][spot] == frame || tile.isNull()) continue;
+        const int before = shownFlames_[side][spot];
+        if (before == frame || tile.isNull()) continue;
         shownFlames_[side][spot] = frame;
-        const QRect place(kFlameSpots[spot], tile.size());
-        const std::size_t rowBytes = std::size_t(tile.width()) * 4;
-        uchar* target = canvas.bits() + place.top() * canvas.bytesPerLine() + place.left() * 4;
-        for (int y = 0; y < tile.height(); ++y, target += canvas.bytesPerLine())
-            std::memcpy(target, tile.constScanLine(y), rowBytes);
+        // The canvas shows the frame before at this spot: only where the two differ is
+        // anything copied.
+        const QRect part =
+            before < 0 ? tile.rect() : flameChanges_[side][spot][std::size_t(before * kFlameCount + frame)];
+        if (part.isEmpty()) continue;
+        const QRect place = part.translated(kFlameSpots[spot]);
+        const qsizetype tileLine = tile.bytesPerLine();
+        const std::size_t rowBytes = std::size_t(part.width()) * 4;
+        const uchar* source = tile.constBits() + part.top() * tileLine + part.left() * 4;
+        uchar* target = canvas.bits() + place.top() * canvasLine + place.left() * 4;
+        for (int y = 0; y < part.height(); ++y, source += tileLine, target += canvasLine)
+            std::memcpy(target, source, rowBytes);
         changed = changed.united(place);
     }
     return changed;

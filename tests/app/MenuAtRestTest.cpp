@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -169,6 +170,49 @@ TEST_F(MenuAtRestTest, AMenuTickRepaintsOnlyTheFlamesThatMoved) {
     Menu().LayoutMainMenu();
     EXPECT_EQ(Menu().ImageSvLeft->Picture(), left);
     EXPECT_EQ(Menu().ImageSvRight->Picture(), right);
+}
+
+TEST_F(MenuAtRestTest, AFlamePictureRepaintsEveryPixelItChanged) {
+    ASSERT_NO_FATAL_FAILURE(ShowMenuAsItRuns());
+    context->Options.GifAnimation = false;
+    Menu().ApplyGifAnimation();
+    form->Timer1.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    std::array<MenuPicture*, 2> sides = {Menu().ImageSvLeft, Menu().ImageSvRight};
+    PaintLog log;
+    for (MenuPicture* side : sides) log.Watch(side);
+
+    // A screen picture is only right when each pixel that changed lies in what was
+    // painted again; a round of the flames and more shows every pair of frames that
+    // follow each other.
+    int pictures = 0;
+    for (int tick = 0; tick < 16; ++tick) {
+        SCOPED_TRACE(tick);
+        const std::array<QImage, 2> before = {sides[0]->Picture().copy(), sides[1]->Picture().copy()};
+        log.Paints.clear();
+        form->Timer1Timer();
+        if (!MainMenu::ShowsPicture(Menu().TickCount())) continue;
+        ++pictures;
+        ASSERT_TRUE(WaitFor([&] { return log.Paints.size() >= 2; }));
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            QRegion painted;
+            for (const auto& [widget, region] : log.Paints)
+                if (widget == sides[i]) painted += region;
+            const QImage& after = sides[i]->Picture();
+            ASSERT_EQ(after.size(), before[i].size());
+            int changed = 0;
+            int missed = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x) {
+                    if (after.pixel(x, y) == before[i].pixel(x, y)) continue;
+                    ++changed;
+                    if (!painted.contains(QPoint(x, y))) ++missed;
+                }
+            EXPECT_GT(changed, 0) << "side " << i;
+            EXPECT_EQ(missed, 0) << "side " << i << ": changed pixels left unpainted";
+        }
+    }
+    EXPECT_EQ(pictures, 8);
 }
 
 TEST_F(MenuAtRestTest, TheMenusTimerWakesOnlyForANewPicture) {
