@@ -27,15 +27,15 @@ constexpr std::array<std::string_view, 2> kRecordsFiles = {kLocalRecordsFileName
 
 // The tune's files lie in the user's own runtime folder when the session has one: the
 // temporary folder is shared by every user of the machine, and another user's tune file
-// there can be neither read nor replaced.
-// Without a session's runtime folder the temporary folder serves (asking Qt for the
-// runtime location then would make one and warn on every start).
+// there can be neither read nor replaced. Without a session's runtime folder the
+// temporary folder serves (asking Qt for the runtime location then would make one under
+// it and warn on every start).
 QString TuneFolder() {
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QFileInfo folder(runtime);
-    if (!runtime.isEmpty() && folder.isDir() && folder.isWritable()) return runtime;
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        const QFileInfo folder(runtime);
+        if (!runtime.isEmpty() && folder.isDir() && folder.isWritable()) return runtime;
+    }
     return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
 }
 
